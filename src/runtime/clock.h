@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+namespace beltsim {
+
+// A span of time, or a moment counted from the start of the run.
+using Time = std::chrono::nanoseconds;
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Time now() const = 0;
+};
+
+}  // namespace beltsim
