@@ -1,0 +1,115 @@
+#include "bake/art/picture_maker.h"
+
+#include <librsvg/rsvg.h>
+#include <webp/encode.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bake/art/bitmap.h"
+
+namespace beltsim {
+namespace {
+
+// The transparent pixels kept around a picture, so that its edge stays smooth when it is turned or scaled.
+constexpr int kMargin = 2;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+[[noreturn]] void refuse(GError* error) {
+  const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+  throw BakeError(error ? error->message : "cannot be drawn");
+}
+
+Surface draw(const std::string& svg, const Shot& shot) {
+  if (shot.viewBox.empty()) throw BakeError("needs a viewBox");
+  const RsvgRectangle viewport{0, 0, shot.viewBox.width * shot.density, shot.viewBox.height * shot.density};
+  if (std::max(viewport.width, viewport.height) > WEBP_MAX_DIMENSION) throw BakeError("is too large");
+
+  GError* error = nullptr;
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+      g_object_unref);
+  if (!handle) refuse(error);
+
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(viewport.width)),
+                                             static_cast<int>(std::ceil(viewport.height))),
+                  cairo_surface_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+  const std::string id = "#" + shot.layerId;
+  if (!rsvg_handle_render_layer(handle.get(), cairo.get(), shot.layerId.empty() ? nullptr : id.c_str(),
+                                &viewport, &error)) {
+    refuse(error);
+  }
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
+Bitmap bitmapOf(const Surface& surface) {
+  const int width = cairo_image_surface_get_width(surface.get());
+  const int height = cairo_image_surface_get_height(surface.get());
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+  return Bitmap::fromPremultiplied({pixels, static_cast<std::size_t>(width) * height}, width);
+}
+
+std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality) {
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+    throw BakeError("libwebp is of another version");
+  config.quality = static_cast<float>(quality);
+  config.method = 3;
+  config.use_sharp_yuv = 1;
+  config.exact = 1;  // keeps the colour under transparent pixels
+
+  std::vector<std::uint8_t> webp;
+  picture.use_argb = 1;
+  picture.width = bitmap.width();
+  picture.height = bitmap.height();
+  picture.custom_ptr = &webp;
+  picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
+    auto& to = *static_cast<std::vector<std::uint8_t>*>(from->custom_ptr);
+    to.insert(to.end(), data, data + size);
+    return 1;
+  };
+  const bool isEncoded =
+      WebPPictureImportRGBA(&picture, bitmap.rgba(), bitmap.width() * 4) && WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  if (!isEncoded) throw BakeError("cannot be encoded");
+  return webp;
+}
+
+Baked makePicture(const std::string& svg, const Shot& shot) {
+  const Bitmap drawn = bitmapOf(draw(svg, shot));
+  PixelBox box = drawn.inkedBox();
+  if (box.width == 0) throw BakeError("the picture is empty");
+  const bool isOpaque = drawn.isOpaqueIn(box);
+  if (!isOpaque) box = drawn.widened(box, kMargin);
+  Bitmap trimmed = drawn.cropped(box);
+  trimmed.bleedColours();
+
+  const auto units = [&](int pixels) { return static_cast<float>(pixels) / shot.density; };
+  const Rect bounds{shot.viewBox.x + units(box.x) - shot.origin.x,
+                    shot.viewBox.y + units(box.y) - shot.origin.y, units(box.width), units(box.height)};
+  return {
+      .bytes = encode(trimmed, shot.quality),
+      .facts = {.bounds = bounds, .pixelWidth = box.width, .pixelHeight = box.height, .isOpaque = isOpaque}};
+}
+
+}  // namespace
+
+Job pictureJob(std::string name, std::string source, const std::string& svg, const Shot& shot) {
+  return {.kind = AssetKind::kPicture,
+          .name = std::move(name),
+          .source = std::move(source),
+          .recipe = shot.layerId + ' ' + std::to_string(shot.quality) + '\n' + svg,
+          .make = [svg, shot] { return makePicture(svg, shot); }};
+}
+
+void writePng(const std::string& svg, const Shot& shot, const std::filesystem::path& png) {
+  if (cairo_surface_write_to_png(draw(svg, shot).get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw BakeError(png.string() + ": cannot be written");
+  }
+}
+
+}  // namespace beltsim

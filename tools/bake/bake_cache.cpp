@@ -1,0 +1,59 @@
+#include "bake/bake_cache.h"
+
+#include <glib.h>
+
+#include <cstring>
+#include <memory>
+
+#include "bake/files.h"
+
+namespace beltsim {
+namespace {
+
+// An entry is this header and then the asset's bytes. Raise the number when the header changes.
+constexpr std::string_view kEntryFormat = "1";
+struct Header {
+  std::uint64_t size = 0;
+  AssetFacts facts;
+};
+
+std::string sha256(const std::string& text) {
+  const std::unique_ptr<char, decltype(&g_free)> hash(
+      g_compute_checksum_for_string(G_CHECKSUM_SHA256, text.data(), std::ssize(text)), g_free);
+  return hash.get();
+}
+
+}  // namespace
+
+BakeCache::BakeCache(std::filesystem::path folder, std::map<AssetKind, std::string> codeHashes)
+    : folder_(std::move(folder)), codeHashes_(std::move(codeHashes)) {}
+
+std::optional<Baked> BakeCache::find(const Job& job) const {
+  if (!codeHashes_.contains(job.kind)) return std::nullopt;
+  const std::filesystem::path file = entryFor(job);
+  if (!std::filesystem::exists(file)) return std::nullopt;
+
+  // A power cut can leave an entry short. It is then made again.
+  const std::string entry = readFile(file);
+  Header header;
+  if (entry.size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, entry.data(), sizeof header);
+  if (header.size == 0 || header.size != entry.size() - sizeof header) return std::nullopt;
+  return Baked{.bytes = {entry.begin() + sizeof header, entry.end()}, .facts = header.facts};
+}
+
+void BakeCache::keep(const Job& job, const Baked& baked) const {
+  if (!codeHashes_.contains(job.kind)) return;
+  const Header header{baked.bytes.size(), baked.facts};
+  std::vector<std::uint8_t> entry(sizeof header);
+  std::memcpy(entry.data(), &header, sizeof header);
+  entry.insert(entry.end(), baked.bytes.begin(), baked.bytes.end());
+  updateFile(entryFor(job), entry);
+}
+
+std::filesystem::path BakeCache::entryFor(const Job& job) const {
+  return folder_ /
+         sha256(std::string(kEntryFormat) + codeHashes_.at(job.kind) + '\n' + job.name + '\n' + job.recipe);
+}
+
+}  // namespace beltsim

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace beltsim {
+
+// Throws BakeError when the file cannot be read.
+std::string readFile(const std::filesystem::path& file);
+
+// Replaces a file in one step, so that nobody ever reads half of it. A file that already holds these
+// bytes keeps its date.
+void updateFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+// The files with an extension (".svg") anywhere under a folder, sorted. A missing folder has none.
+std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& folder,
+                                              std::string_view extension);
+
+// The name that a file gives its asset: its path within the folder, without the extension.
+std::string assetName(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+}  // namespace beltsim

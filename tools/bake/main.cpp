@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+
+#include "bake/art_jobs.h"
+#include "bake/clip_jobs.h"
+#include "bake/library_writer.h"
+#include "bake/runner.h"
+
+namespace beltsim {
+namespace {
+
+constexpr const char* kUsage =
+    "From the top of the repository:\n"
+    "  beltsim-bake library OUTPUT-FOLDER CACHE-FOLDER   bakes all of assets/\n"
+    "  beltsim-bake preview FILE.svg OUT.png             draws a whole art file with the materials\n";
+
+constexpr const char* kAssets = "assets";
+
+// The build hashes the sources in art/ and in sound/.
+constexpr const char* kArtCode =
+#include "art_code.hash"
+    ;
+constexpr const char* kSoundCode =
+#include "sound_code.hash"
+    ;
+
+std::vector<Job> allJobs() {
+  std::vector<Job> jobs;
+  const auto add = [&](std::vector<Job> more) { std::ranges::move(more, std::back_inserter(jobs)); };
+  add(clipJobs(kAssets));
+  add(artJobs(kAssets));
+  return jobs;
+}
+
+void bakeLibrary(const std::filesystem::path& output, const std::filesystem::path& cacheFolder) {
+  const std::vector<Job> jobs = allJobs();
+  const BakeCache cache(cacheFolder, {{AssetKind::kPicture, kArtCode}, {AssetKind::kSound, kSoundCode}});
+  writeLibrary(output, jobs, runJobs(jobs, cache, std::cout));
+}
+
+void run(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 3 && arguments[0] == "library") return bakeLibrary(arguments[1], arguments[2]);
+  if (arguments.size() == 3 && arguments[0] == "preview")
+    return previewArt(kAssets, arguments[1], arguments[2]);
+  throw BakeError(kUsage);
+}
+
+}  // namespace
+}  // namespace beltsim
+
+int main(int argc, char** argv) {
+  try {
+    beltsim::run({argv + 1, argv + argc});
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
