@@ -65,6 +65,7 @@ class Stage {
 
   const Library& library_;
   Platform platform_;
+  Symbol topSymbol_{.name = "the stage"};
   ClipFactory clips_;
   std::shared_ptr<Clip> top_;
   SoundPlayer sound_;

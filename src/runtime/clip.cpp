@@ -1,0 +1,183 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+
+#include "runtime/clip_path.h"
+#include "runtime/stage.h"
+
+namespace beltsim {
+namespace {
+
+// Whether a child that is placed on both frames still has to be made again.
+bool isMadeAnew(const Placement& placement, const Span* from, const Span* to, bool isAfresh) {
+  if (placement.isAnew) return isAfresh || from != to;
+  const auto& ranges = placement.frames.ranges;
+  return isAfresh && !ranges.empty() && std::ranges::all_of(ranges, [to](const FrameRange& range) {
+    return to->frames.contains(range.first) && to->frames.contains(range.last);
+  });
+}
+
+}  // namespace
+
+Clip::~Clip() {
+  for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+std::string_view Clip::currentLabel() const {
+  std::string_view label;
+  for (const Span& span : symbol_->spans) {
+    if (span.frames.first <= frame_ && !span.label.empty()) label = span.label;
+  }
+  return label;
+}
+
+void Clip::gotoAndStop(int frame) {
+  isPlaying_ = false;
+  if (frame != frame_) moveTo(frame, Move::kJump);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  isPlaying_ = true;
+  movedAt_ = stage_->frameCount();
+  for (const auto& child : children_) {
+    const Placement* placement = child->poser_.placement();
+    if (placement != nullptr && placement->frames.beginsAt(frame)) child->poser_.restartMotions(movedAt_);
+  }
+  if (frame != frame_) moveTo(frame, Move::kJump);
+}
+
+void Clip::enterAfresh(std::string_view label) {
+  isPlaying_ = false;
+  moveTo(frameOf(label), Move::kAfresh);
+}
+
+void Clip::start() {
+  movedAt_ = stage_->frameCount();
+  placeChildren();
+  isInScript_ = true;
+  stage_->log().guard(kUncaughtError, [this] { setUp(); });
+  isInScript_ = false;
+  runScripts();
+}
+
+void Clip::tick() {
+  if (const Handler handler = everyFrame_) stage_->log().guard(kUncaughtError, handler);
+  if (!isPlaying_ || movedAt_ == stage_->frameCount()) return;
+  const Span* span = symbol_->spanAt(frame_);
+  if (span != nullptr && frame_ < span->frames.last) return moveTo(frame_ + 1, Move::kStep);
+  if (span != nullptr && span->next) return moveTo(*span->next, Move::kStep);
+  isPlaying_ = false;
+}
+
+void Clip::moveTo(int frame, Move move) {
+  if (frame < 1 || frame > symbol_->frameCount()) {
+    throw std::runtime_error(symbol_->name + " has no frame " + std::to_string(frame));
+  }
+  movedAt_ = stage_->frameCount();
+  dropStaleChildren(std::exchange(frame_, frame), move);
+  for (const auto& child : children_) {
+    if (child->poser_.placement() == nullptr) continue;
+    if (move == Move::kStep) {
+      child->poser_.follow(frame_);
+    } else {
+      child->poser_.jump(frame_, movedAt_);
+    }
+  }
+  placeChildren();
+  runScripts();
+}
+
+void Clip::dropStaleChildren(int oldFrame, Move move) {
+  const Span* from = symbol_->spanAt(oldFrame);
+  const Span* to = symbol_->spanAt(frame_);
+  for (std::size_t index = children_.size(); index-- > 0;) {
+    const Placement* placement = children_[index]->poser_.placement();
+    if (placement == nullptr) continue;
+    if (!placement->frames.contains(frame_) || isMadeAnew(*placement, from, to, move == Move::kAfresh)) {
+      removeChild(*children_[index]);
+    }
+  }
+}
+
+// All the frame's children are in place before any of them is set up, so each can find its siblings.
+void Clip::placeChildren() {
+  std::vector<Clip*> placed;
+  int depth = -1;
+  for (const Placement& placement : symbol_->placements) {
+    ++depth;
+    if (placement.symbol == nullptr || !placement.frames.contains(frame_)) continue;
+    if (std::ranges::binary_search(children_, depth, {}, &Clip::depth_)) continue;
+    stage_->log().guard(kUncaughtError, [&] {
+      Clip& child = adopt(stage_->clips().make(*placement.symbol), placement.instanceName, depth);
+      child.poser_ = Poser(placement, frame_, stage_->frameCount());
+      child.isVisible_ = !placement.isHidden;
+      placed.push_back(&child);
+    });
+  }
+  for (Clip* child : placed) child->start();
+}
+
+void Clip::runScripts() {
+  areScriptsDue_ = true;
+  if (isInScript_) return;
+  isInScript_ = true;
+  while (std::exchange(areScriptsDue_, false)) {
+    const int entered = frame_;
+    // By index and by copy, since a script may add further scripts.
+    for (std::size_t index = 0; index < scripts_.size(); ++index) {  // NOLINT(modernize-loop-convert)
+      if (scripts_[index].first == entered) stage_->log().guard(kUncaughtError, Handler(scripts_[index].second));
+    }
+  }
+  isInScript_ = false;
+}
+
+bool Clip::isOnStage() const {
+  const Clip* clip = this;
+  while (clip->parent_ != nullptr) clip = clip->parent_;
+  return clip == &stage_->top();
+}
+
+Clip& Clip::firstChild() const { return require(children_.empty() ? nullptr : children_.front().get(), "child"); }
+
+Clip* Clip::findDescendant(std::string_view path) const { return findClip(*this, path, Search::kAll); }
+
+Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, int depth) {
+  child->name_ = instanceName;
+  child->parent_ = this;
+  child->depth_ = depth;
+  return **children_.insert(std::ranges::upper_bound(children_, depth, {}, &Clip::depth_), std::move(child));
+}
+
+Clip& Clip::addChild(std::string_view symbolName, std::string_view instanceName) {
+  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, kAddedDepth);
+  child.start();
+  return child;
+}
+
+Clip& Clip::replaceFirstChild(std::string_view symbolName, std::string_view instanceName) {
+  Clip& old = firstChild();
+  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, old.depth_);
+  child.poser_ = old.poser_;
+  std::iter_swap(children_.begin(), std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get));
+  removeChild(old);
+  child.start();
+  return child;
+}
+
+void Clip::removeChild(Clip& child) {
+  const auto found = std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get);
+  if (found == children_.end()) throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
+  child.parent_ = nullptr;
+  stage_->retire(std::move(*found));
+  children_.erase(found);
+}
+
+SoundChain Clip::chain() {
+  SoundChain::Owners owners;
+  for (Clip* clip = this; clip != nullptr; clip = clip->parent_) owners.push_back(clip->shared_from_this());
+  return {stage_->sound(), std::move(owners)};
+}
+
+void Clip::stopAllSounds() const { stage_->sound().stopAll(); }
+
+}  // namespace beltsim

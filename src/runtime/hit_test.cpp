@@ -1,0 +1,50 @@
+#include "runtime/hit_test.h"
+
+namespace beltsim {
+namespace {
+
+Matrix stageTransform(const Clip* clip) {
+  return clip == nullptr ? Matrix() : stageTransform(clip->parent()) * clip->transform();
+}
+
+Rect tapBounds(const Clip& clip, const Matrix& toStage) {
+  Rect bounds;
+  if (!clip.isVisible()) return bounds;
+  for (const HitArea& area : clip.symbol().hitAreas) {
+    if (area.frames.contains(clip.currentFrame())) bounds = bounds.united(toStage.apply(area.bounds));
+  }
+  for (const auto& child : clip.children()) bounds = bounds.united(tapBounds(*child, toStage * child->transform()));
+  return bounds;
+}
+
+const HitArea* topAreaAt(const Clip& clip, Point local) {
+  const HitArea* top = nullptr;
+  for (const HitArea& area : clip.symbol().hitAreas) {
+    if (area.frames.contains(clip.currentFrame()) && area.contains(local)) top = &area;
+  }
+  return top;
+}
+
+}  // namespace
+
+Clip* hitTest(Clip& clip, Point point) {
+  if (!clip.isVisible() || clip.symbol().picture != nullptr) return nullptr;
+  const auto toLocal = clip.transform().inverse();
+  if (!toLocal) return nullptr;
+  const Point local = toLocal->apply(point);
+  const HitArea* area = topAreaAt(clip, local);
+  for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+    if (area != nullptr && (*child)->depth() < area->depth) break;
+    if (Clip* hit = hitTest(**child, local)) return hit;
+  }
+  return area != nullptr ? &clip : nullptr;
+}
+
+Clip* controlOf(Clip* clip) {
+  while (clip != nullptr && !clip->isControl()) clip = clip->parent();
+  return clip;
+}
+
+Rect tapBounds(const Clip& clip) { return tapBounds(clip, stageTransform(&clip)); }
+
+}  // namespace beltsim

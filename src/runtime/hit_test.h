@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/clip.h"
+
+namespace beltsim {
+
+// The clip that owns the topmost tap area at a point, given in the coordinates of `clip`'s parent.
+Clip* hitTest(Clip& clip, Point point);
+
+// The nearest clip at or above this one that handles a pointer event. Null for null.
+Clip* controlOf(Clip* clip);
+
+// The box on the stage around the visible tap areas of a clip and its descendants.
+Rect tapBounds(const Clip& clip);
+
+}  // namespace beltsim

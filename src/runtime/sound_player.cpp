@@ -1,0 +1,43 @@
+#include "runtime/sound_player.h"
+
+#include <algorithm>
+
+namespace beltsim {
+
+// The device must not read on in assets whose library may be the next thing to go.
+SoundPlayer::~SoundPlayer() {
+  for (const auto& [id, playback] : playbacks_) device_.stop(id);
+}
+
+void SoundPlayer::play(const SoundAsset& sound, EndListener listener) {
+  start(sound, 1, {.listener = std::move(listener)});
+}
+
+void SoundPlayer::loop(const SoundAsset& sound, int repeats) {
+  const auto earlier =
+      std::ranges::find_if(playbacks_, [&](const auto& entry) { return entry.second.looped == &sound; });
+  if (earlier != playbacks_.end()) {
+    device_.stop(earlier->first);
+    playbacks_.erase(earlier);
+  }
+  start(sound, repeats, {.looped = &sound});
+}
+
+void SoundPlayer::start(const SoundAsset& sound, int repeats, Playback playback) {
+  playbacks_.emplace(++lastId_, std::move(playback));
+  device_.play(lastId_, sound, repeats);
+}
+
+void SoundPlayer::stopAll() {
+  device_.stopAll();
+  playbacks_.clear();
+}
+
+std::optional<SoundPlayer::EndListener> SoundPlayer::takeEnded() {
+  while (const auto id = device_.takeEnded()) {
+    if (auto ended = playbacks_.extract(*id)) return std::move(ended.mapped().listener);
+  }
+  return std::nullopt;
+}
+
+}  // namespace beltsim

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "runtime/audio_device.h"
+#include "runtime/sound_handle.h"
+
+namespace beltsim {
+
+// A loop is a sound with so many repeats that only a stop ends it.
+inline constexpr int kEndlessRepeats = 9999;
+inline constexpr int kLongRepeats = 999;
+
+// Keeps track of what is playing and tells each playback's listener of its end.
+class SoundPlayer {
+ public:
+  using EndListener = std::function<void()>;
+
+  explicit SoundPlayer(AudioDevice& device) : device_(device) {}
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+  ~SoundPlayer();
+
+  void play(const SoundAsset& sound, EndListener listener);
+  // A loop takes over from an earlier loop of the same recording, so loops cannot pile up without end.
+  void loop(const SoundAsset& sound, int repeats);
+  // No listener of a stopped sound is ever called, even if the device had already seen its end.
+  void stopAll();
+
+  // The listener of the next playback that has ended; it is empty for a loop.
+  std::optional<EndListener> takeEnded();
+  std::size_t playbackCount() const { return playbacks_.size(); }
+
+ private:
+  struct Playback {
+    const SoundAsset* looped = nullptr;
+    EndListener listener;
+  };
+
+  void start(const SoundAsset& sound, int repeats, Playback playback);
+
+  AudioDevice& device_;
+  std::map<PlaybackId, Playback> playbacks_;
+  PlaybackId lastId_ = 0;
+};
+
+}  // namespace beltsim

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/pose.h"
+
+// The library's description of a clip, as read from the tables of docs/clips.md. Frames count from 1.
+
+namespace beltsim {
+
+struct Symbol;
+
+struct FrameRange {
+  int first = 1;
+  int last = 1;
+
+  bool contains(int frame) const { return frame >= first && frame <= last; }
+};
+
+// The frames in which something is present. With no range it is present in all.
+struct FrameSet {
+  std::vector<FrameRange> ranges;
+
+  bool contains(int frame) const;
+  bool beginsAt(int frame) const;
+};
+
+// A stretch of the timeline, with or without a label.
+struct Span {
+  std::string label;
+  FrameRange frames;
+  std::optional<int> next;  // the frame after its last; without one the clip stops there
+};
+
+// A flourish that runs on a child's own age.
+struct Motion {
+  std::vector<Keyframe> stops;
+  std::optional<int> rounds;  // without a count it never ends
+
+  Pose at(std::int64_t age) const;
+};
+
+// A child that the timeline makes.
+struct Placement {
+  std::string symbolName;
+  const Symbol* symbol = nullptr;  // null when the library lacks it
+  std::string instanceName;
+  FrameSet frames;
+  std::vector<Keyframe> keys;  // never empty: the placed pose is the key at frame 0
+  std::vector<Motion> motions;
+  Point pivot;
+  int glideFrames = 0;
+  std::string sinksWith;
+  bool isLight = false;
+  bool isHidden = false;
+  bool isAnew = false;
+};
+
+struct HitArea {
+  Rect bounds;
+  bool isRound = false;
+  FrameSet frames;
+  int depth = 0;  // it lies under the placements from this index on
+
+  bool contains(Point point) const;
+};
+
+struct Symbol {
+  std::string name;
+  std::string className;  // empty unless the table asks for a class
+  const Picture* picture = nullptr;
+  std::vector<Span> spans;  // empty for a single frame
+  std::vector<Placement> placements;
+  std::vector<HitArea> hitAreas;
+
+  int frameCount() const { return spans.empty() ? 1 : spans.back().frames.last; }
+  const Span* spanAt(int frame) const;
+  // Throws std::runtime_error when there is no such label.
+  const Span& labelled(std::string_view label) const;
+};
+
+}  // namespace beltsim

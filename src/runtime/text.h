@@ -1,0 +1,23 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace beltsim {
+
+// The pieces between any of the separators. Empty pieces are left out.
+std::vector<std::string_view> split(std::string_view text, std::string_view separators);
+
+// Empty unless the whole text is one number.
+template <typename Number, typename... Base>
+std::optional<Number> parseNumber(std::string_view text, Base... base) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, base...);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace beltsim
