@@ -25,7 +25,7 @@ inline constexpr std::string_view kPlonturfaUnit = "plonturfaUnit";
 inline constexpr std::string_view kWusral21 = "wusral21";
 inline constexpr std::string_view kStojelriser = "stojelriser";
 
-// What an empty unit slot shows.
-inline constexpr std::string_view kBlank = "blank";
+// The clip of an empty unit slot; never a unitName.
+inline constexpr std::string_view kBlank = "unit_blank";
 
 }  // namespace beltsim::unit
