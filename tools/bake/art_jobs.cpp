@@ -27,9 +27,9 @@ std::vector<Job> artJobs(const fs::path& assets) {
     const SvgFile svg(file);
     const std::string name = assetName(file, folder);
     const std::string text = svg.textWith(materials);
-    if (svg.layers().empty()) jobs.push_back(pictureJob(name, file.string(), text, svg.whole()));
+    if (svg.layers().empty()) jobs.push_back(pictureJob(name, file.string(), {text}, svg.whole()));
     for (const Shot& layer : svg.layers()) {
-      jobs.push_back(pictureJob(name + "." + layer.layerId, file.string(), text, layer));
+      jobs.push_back(pictureJob(name + "." + layer.layerId, file.string(), {text}, layer));
     }
   }
   return jobs;

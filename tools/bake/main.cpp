@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bake/art_jobs.h"
+#include "bake/cards/card_jobs.h"
 #include "bake/clip_jobs.h"
 #include "bake/library_writer.h"
 #include "bake/runner.h"
@@ -30,6 +31,7 @@ std::vector<Job> allJobs() {
   const auto add = [&](std::vector<Job> more) { std::ranges::move(more, std::back_inserter(jobs)); };
   add(clipJobs(kAssets));
   add(artJobs(kAssets));
+  add(cardJobs(kAssets));
   return jobs;
 }
 

@@ -14,6 +14,10 @@ namespace {
 // The transparent pixels kept around a picture, so that its edge stays smooth when it is turned or scaled.
 constexpr int kMargin = 2;
 
+// A backdrop is kept lossless: at any quality, lossy WebP leaves coloured rings in a wide dark gradient.
+constexpr int kBackdropWidth = 1000;
+constexpr int kLosslessEffort = 20;
+
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 [[noreturn]] void refuse(GError* error) {
@@ -21,26 +25,30 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
   throw BakeError(error ? error->message : "cannot be drawn");
 }
 
-Surface draw(const std::string& svg, const Shot& shot) {
-  if (shot.viewBox.empty()) throw BakeError("needs a viewBox");
-  const RsvgRectangle viewport{0, 0, shot.viewBox.width * shot.density, shot.viewBox.height * shot.density};
-  if (std::max(viewport.width, viewport.height) > WEBP_MAX_DIMENSION) throw BakeError("is too large");
-
+void drawDocument(const std::string& svg, const std::string& layerId, const RsvgRectangle& viewport,
+                  cairo_t* cairo) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
       g_object_unref);
   if (!handle) refuse(error);
+  const std::string id = "#" + layerId;
+  if (!rsvg_handle_render_layer(handle.get(), cairo, layerId.empty() ? nullptr : id.c_str(), &viewport,
+                                &error)) {
+    refuse(error);
+  }
+}
+
+Surface draw(const std::vector<std::string>& documents, const Shot& shot) {
+  if (shot.viewBox.empty()) throw BakeError("needs a viewBox");
+  const RsvgRectangle viewport{0, 0, shot.viewBox.width * shot.density, shot.viewBox.height * shot.density};
+  if (std::max(viewport.width, viewport.height) > WEBP_MAX_DIMENSION) throw BakeError("is too large");
 
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(viewport.width)),
                                              static_cast<int>(std::ceil(viewport.height))),
                   cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-  const std::string id = "#" + shot.layerId;
-  if (!rsvg_handle_render_layer(handle.get(), cairo.get(), shot.layerId.empty() ? nullptr : id.c_str(),
-                                &viewport, &error)) {
-    refuse(error);
-  }
+  for (const std::string& svg : documents) drawDocument(svg, shot.layerId, viewport, cairo.get());
   cairo_surface_flush(surface.get());
   return surface;
 }
@@ -52,12 +60,13 @@ Bitmap bitmapOf(const Surface& surface) {
   return Bitmap::fromPremultiplied({pixels, static_cast<std::size_t>(width) * height}, width);
 }
 
-std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality) {
+std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality, bool isLossless) {
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
     throw BakeError("libwebp is of another version");
-  config.quality = static_cast<float>(quality);
+  config.lossless = isLossless;
+  config.quality = static_cast<float>(isLossless ? kLosslessEffort : quality);
   config.method = 3;
   config.use_sharp_yuv = 1;
   config.exact = 1;  // keeps the colour under transparent pixels
@@ -79,8 +88,8 @@ std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality) {
   return webp;
 }
 
-Baked makePicture(const std::string& svg, const Shot& shot) {
-  const Bitmap drawn = bitmapOf(draw(svg, shot));
+Baked makePicture(const std::vector<std::string>& documents, const Shot& shot) {
+  const Bitmap drawn = bitmapOf(draw(documents, shot));
   PixelBox box = drawn.inkedBox();
   if (box.width == 0) throw BakeError("the picture is empty");
   const bool isOpaque = drawn.isOpaqueIn(box);
@@ -88,26 +97,29 @@ Baked makePicture(const std::string& svg, const Shot& shot) {
   Bitmap trimmed = drawn.cropped(box);
   trimmed.bleedColours();
 
+  const bool isBackdrop = isOpaque && box.width >= kBackdropWidth;
   const auto units = [&](int pixels) { return static_cast<float>(pixels) / shot.density; };
   const Rect bounds{shot.viewBox.x + units(box.x) - shot.origin.x,
                     shot.viewBox.y + units(box.y) - shot.origin.y, units(box.width), units(box.height)};
   return {
-      .bytes = encode(trimmed, shot.quality),
+      .bytes = encode(trimmed, shot.quality, isBackdrop),
       .facts = {.bounds = bounds, .pixelWidth = box.width, .pixelHeight = box.height, .isOpaque = isOpaque}};
 }
 
 }  // namespace
 
-Job pictureJob(std::string name, std::string source, const std::string& svg, const Shot& shot) {
+Job pictureJob(std::string name, std::string source, std::vector<std::string> documents, const Shot& shot) {
+  std::string recipe = shot.layerId + ' ' + std::to_string(shot.quality) + '\n';
+  for (const std::string& svg : documents) recipe += svg;
   return {.kind = AssetKind::kPicture,
           .name = std::move(name),
           .source = std::move(source),
-          .recipe = shot.layerId + ' ' + std::to_string(shot.quality) + '\n' + svg,
-          .make = [svg, shot] { return makePicture(svg, shot); }};
+          .recipe = std::move(recipe),
+          .make = [documents = std::move(documents), shot] { return makePicture(documents, shot); }};
 }
 
 void writePng(const std::string& svg, const Shot& shot, const std::filesystem::path& png) {
-  if (cairo_surface_write_to_png(draw(svg, shot).get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_write_to_png(draw({svg}, shot).get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw BakeError(png.string() + ": cannot be written");
   }
 }

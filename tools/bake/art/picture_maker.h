@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bake/job.h"
 #include "runtime/geometry.h"
@@ -14,12 +15,12 @@ struct Shot {
   std::string layerId;  // the one element to draw; empty for the whole document
   Point origin;         // the point of the drawing that becomes the picture's (0, 0)
   float density = 1;    // pixels to the unit
-  int quality = 95;     // of the WebP; below this, wide dark gradients start to show steps
+  int quality = 95;     // of the WebP, 0 to 100
 };
 
-// The job that draws a shot, trims it and encodes it as WebP. `svg` is the document that `shot` was read
-// from.
-Job pictureJob(std::string name, std::string source, const std::string& svg, const Shot& shot);
+// The job that draws SVG documents one over another, trims the result and encodes it as WebP. The
+// documents keep their ids and styles to themselves; `shot` is read from the first.
+Job pictureJob(std::string name, std::string source, std::vector<std::string> documents, const Shot& shot);
 
 void writePng(const std::string& svg, const Shot& shot, const std::filesystem::path& png);
 
