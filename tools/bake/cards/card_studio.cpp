@@ -124,9 +124,7 @@ CardStudio::Values CardStudio::valuesOf(const CardLook& look) {
 
   std::string parts = frameParts(look.frame) + file("categories/" + std::string(card.cardType)).content();
   if (std::filesystem::exists(pathOf(folder + "parts"))) parts += file(folder + "parts").content();
-  const std::string figure = std::filesystem::exists(pathOf(folder + std::string(card.base)))
-                                 ? file(folder + std::string(card.base)).content()
-                                 : R"x(<use href="#card_star" fill="#fff" transform="scale(6)"/>)x";
+  const std::string figure = file(folder + std::string(card.base)).content();
   parts += R"(<defs><g id="card_figure" class=")" + (marker.empty() ? "plain" : marker) + " card-" +
            std::string(card.name) + "\">" + figure + "</g></defs>";
   return {{"parts", parts},

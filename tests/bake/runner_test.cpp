@@ -1,0 +1,108 @@
+#include "bake/runner.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <sstream>
+
+#include "bake/files.h"
+#include "bake/library_writer.h"
+#include "runtime/pack.h"
+#include "scratch_folder.h"
+
+namespace beltsim {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class BakeRun : public testing::Test {
+ protected:
+  // Its bytes are its recipe.
+  Job job(AssetKind kind, const std::string& name, const std::string& recipe) {
+    return {kind, name, name + ".txt", recipe, [this, recipe] {
+              ++made_;
+              if (recipe == "bad") throw std::runtime_error("no such instrument");
+              return Baked{{recipe.begin(), recipe.end()}, {.samples = 480}};
+            }};
+  }
+  Job sound(const std::string& name, const std::string& recipe) {
+    return job(AssetKind::kSound, name, recipe);
+  }
+  Job picture(const std::string& name, const std::string& recipe) {
+    return job(AssetKind::kPicture, name, recipe);
+  }
+
+  // Returns how many of the jobs had to be made.
+  int bake(const std::vector<Job>& jobs, const std::string& soundCode = "1") {
+    made_ = 0;
+    std::ostringstream progress;
+    const BakeCache cache(cache_, {{AssetKind::kSound, soundCode}, {AssetKind::kPicture, "art"}});
+    writeLibrary(library_, jobs, runJobs(jobs, cache, progress));
+    return made_;
+  }
+
+  ScratchFolder folder_;
+  const fs::path cache_ = folder_.path() / "cache";
+  const fs::path library_ = folder_.path() / "library";
+  const fs::path pack_ = library_ / "library.pack";
+  std::atomic<int> made_ = 0;
+};
+
+TEST_F(BakeRun, MakesOnlyWhatHasANewRecipeOrNewCode) {
+  EXPECT_EQ(bake({sound("a", "one"), sound("b", "two"), picture("a", "three")}), 3);
+  EXPECT_EQ(bake({sound("a", "one"), sound("b", "two"), picture("a", "three")}), 0);
+  EXPECT_EQ(bake({sound("a", "one"), sound("b", "TWO"), picture("a", "three")}), 1);
+  EXPECT_EQ(readFile(library_ / "sounds/b.opus"), "TWO");
+  EXPECT_EQ(bake({sound("a", "one"), sound("b", "TWO"), picture("a", "three")}, "2"), 2);
+}
+
+TEST_F(BakeRun, LeavesUnchangedFilesAloneAndRemovesStaleOnes) {
+  bake({sound("a", "one"), picture("belt/lid", "two")});
+  const auto longAgo = fs::last_write_time(pack_) - std::chrono::hours(1);
+  fs::last_write_time(pack_, longAgo);
+  fs::last_write_time(library_ / "sounds/a.opus", longAgo);
+
+  bake({picture("belt/lid", "two"), sound("a", "one")});
+  EXPECT_EQ(fs::last_write_time(pack_), longAgo);
+
+  bake({sound("a", "one")});
+  EXPECT_NE(fs::last_write_time(pack_), longAgo);
+  EXPECT_EQ(fs::last_write_time(library_ / "sounds/a.opus"), longAgo);
+  EXPECT_FALSE(fs::exists(library_ / "art/belt/lid.webp"));
+}
+
+TEST_F(BakeRun, DoesNotTrustACacheEntryThatWasCutShort) {
+  bake({sound("a", "a long recording")});
+  const std::string whole = readFile(pack_);
+  const fs::path entry = fs::directory_iterator(cache_)->path();
+  for (const std::uintmax_t size : {fs::file_size(entry) - 1, std::uintmax_t{0}}) {
+    fs::resize_file(entry, size);
+    EXPECT_EQ(bake({sound("a", "a long recording")}), 1);
+    EXPECT_EQ(readFile(pack_), whole);
+  }
+}
+
+TEST_F(BakeRun, NamesEveryRefusedAssetAndLeavesTheLibraryAsItWas) {
+  bake({sound("a", "old")});
+  const std::string before = readFile(pack_);
+
+  const std::vector jobs = {sound("a", "new"), sound("b", "bad"), sound("c", "")};
+  const auto refusal =
+      ThrowsMessage<BakeError>(AllOf(HasSubstr("b.txt: b: no such instrument"), HasSubstr("c.txt: c: ")));
+  EXPECT_THAT([&] { bake(jobs); }, refusal);
+  EXPECT_THAT([&] { bake(jobs); }, refusal) << "a failure must not be cached as a result";
+  EXPECT_THAT(([&] {
+                bake({sound("a", "new"), sound("a", "newer")});
+              }),
+              ThrowsMessage<BakeError>(HasSubstr("a.txt: a: given twice")));
+
+  EXPECT_EQ(readFile(pack_), before);
+  EXPECT_EQ(readFile(library_ / "sounds/a.opus"), "old");
+  EXPECT_EQ(bake({sound("a", "new")}), 0) << "the good work of a refused bake is kept";
+}
+
+}  // namespace
+}  // namespace beltsim
