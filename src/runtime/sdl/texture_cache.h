@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/sdl/picture_decoder.h"
+#include "runtime/sdl/texture_ladder.h"
+#include "runtime/sprite.h"
+
+namespace beltsim {
+
+// The textures of the pictures, within a budget of memory.
+//
+// Small pictures are decoded when a frame first needs them, all at once, and those unseen for longest make
+// room. The largest would cost a frame each, so they are decoded ahead of need, in the background, and kept.
+// A picture that grows on screen is decoded again in the background while the size at hand stands in.
+class TextureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = 96 << 20;
+
+  // `pictures` are all that may ever be shown.
+  TextureCache(SDL_Renderer& renderer, bool premultiply, std::span<const Picture> pictures,
+               std::size_t budget = kDefaultBudget);
+
+  // Makes every sprite drawable, at `scale` pixels to the stage unit.
+  void prepare(std::span<const Sprite> sprites, float scale);
+  // For a sprite that was just prepared. Null when its picture is damaged.
+  SDL_Texture* textureFor(const Sprite& sprite);
+  // Takes in a picture from the background and starts on the next. Returns whether the sprites that were
+  // last prepared can now be drawn sharper.
+  bool advance();
+
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    TextureLadder ladder;
+    int requestedWidth = 0;
+    float drawnWidth = 0;
+    std::int64_t lastFrame = 0;
+    bool isDecoding = false;
+    bool isKept = false;
+  };
+
+  float restingWidth(const Picture& picture) const;
+  float drawnWidth(const Sprite& sprite) const;
+  int widthToDecode(const Picture& picture, float drawnWidth) const;
+  Entry& request(const Picture& picture, float drawnWidth);
+  Entry& accept(DecodedPicture decoded);
+  void decodeAhead();
+  void makeRoom();
+
+  SDL_Renderer& renderer_;
+  std::size_t budget_;
+  std::unordered_map<const Picture*, Entry> entries_;
+  std::vector<const Picture*> toDecodeAhead_;  // the largest last
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+  float scale_ = 0;
+  int decoding_ = 0;
+  PictureDecoder decoder_;
+};
+
+}  // namespace beltsim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "runtime/owned.h"
+#include "runtime/sdl/picture_decoder.h"
+
+namespace beltsim {
+
+// One picture at several sizes, each half the one before. A renderer blends only the four nearest pixels,
+// so a texture drawn at under half its size sparkles, and SDL has no mipmaps to prevent that.
+class TextureLadder {
+ public:
+  // A texture stretched this little still looks sharp.
+  static constexpr float kMostStretch = 1.1F;
+
+  TextureLadder() = default;
+  explicit TextureLadder(std::vector<Bitmap> bitmaps);
+
+  bool empty() const { return rungs_.empty(); }
+  int width() const { return empty() ? 0 : rungs_.front().width; }
+  std::size_t bytes() const { return bytes_; }
+
+  // The smallest texture that is sharp at this width, or else the largest; null if there is none. Each is
+  // handed to the renderer when it is first wanted.
+  SDL_Texture* textureFor(float drawnWidth, SDL_Renderer& renderer);
+
+ private:
+  struct Rung {
+    int width;
+    Bitmap bitmap;
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  };
+
+  std::vector<Rung> rungs_;
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace beltsim

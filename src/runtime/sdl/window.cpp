@@ -1,0 +1,75 @@
+#include "runtime/sdl/window.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace beltsim {
+namespace {
+
+constexpr const char* kTitle = "Belt Simulator";
+constexpr SDL_Point kOpeningSize{1280, 720};
+constexpr SDL_Point kSmallestSize{320, 180};
+constexpr std::string_view kNoDisplay = "No display to open a window on";
+
+// SDL falls back on these without a word, and nobody would see the program run.
+constexpr std::array<std::string_view, 3> kInvisibleDrivers{"offscreen", "dummy", "evdev"};
+
+Subsystem startVideo() {
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Frames are presented without waiting for the display; the desktop's compositor keeps them from tearing.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return {SDL_INIT_VIDEO, kNoDisplay};
+}
+
+SDL_Window* openWindow(Uint32 flags) {
+  return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOpeningSize.x,
+                          kOpeningSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+}
+
+}  // namespace
+
+Window::Window() : video_(startVideo()) {
+  if (std::ranges::count(kInvisibleDrivers, SDL_GetCurrentVideoDriver()) > 0) {
+    throw std::runtime_error(std::string(kNoDisplay) + " (check DISPLAY or WAYLAND_DISPLAY)");
+  }
+
+  // A software GL skips whatever an opaque picture covers, but only when there is no depth buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Asking for GL now saves the renderer from closing the window and opening another.
+  window_.reset(openWindow(SDL_WINDOW_OPENGL));
+  if (!window_) window_.reset(openWindow(0));
+  if (!window_) throwSdlError(kNoDisplay);
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) throwSdlError("No way to draw in the window");
+
+  // Nothing follows a moving pointer, so it need not wake the program.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+  // Left on, text input brings up an on-screen keyboard.
+  SDL_StopTextInput();
+}
+
+Viewport Window::viewport() const {
+  SDL_Point pixels{};
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
+  return {pixels.x, pixels.y};
+}
+
+SDL_Point Window::size() const {
+  SDL_Point points{};
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  return points;
+}
+
+bool Window::isShowing() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+}  // namespace beltsim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "runtime/owned.h"
+#include "runtime/sdl/subsystem.h"
+#include "runtime/sdl/viewport.h"
+
+namespace beltsim {
+
+// The program's window and the renderer that draws in it.
+class Window {
+ public:
+  // Throws std::runtime_error when there is no display to show it on.
+  Window();
+
+  SDL_Renderer& renderer() const { return *renderer_; }
+  Viewport viewport() const;
+  // In the points that the mouse is given in; on a high-DPI display a point is several pixels.
+  SDL_Point size() const;
+  bool isShowing() const;
+
+ private:
+  Subsystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+}  // namespace beltsim

@@ -1,0 +1,84 @@
+#include "runtime/sdl/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "support/eventually.h"
+#include "support/made_picture.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::uint32_t kGlass = 0x80ffffff;
+
+class TextureCacheTest : public testing::Test {
+ protected:
+  static Sprite scaled(const Picture& picture, float factor) {
+    return {&picture, {.a = factor, .d = factor}};
+  }
+
+  static SDL_Texture* show(TextureCache& cache, const Sprite& sprite, float scale = 1) {
+    cache.prepare({&sprite, 1}, scale);
+    return cache.textureFor(sprite);
+  }
+
+  static int widthOf(SDL_Texture* texture) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+  }
+
+  Bitmap canvas{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_BGRA32)};
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(canvas.get())};
+};
+
+TEST_F(TextureCacheTest, APictureThatGrowsIntoViewIsDecodedOnceAndAlwaysFits) {
+  const MadePicture card(300, 435, kGlass);
+  TextureCache cache(*renderer, false, {});
+  for (float factor = 0.2F; factor < 1.3F; factor += 0.05F) {
+    const float drawnWidth = 300 * 0.625F * factor;
+    const int width = widthOf(show(cache, scaled(card.picture, factor), 0.625F));
+    EXPECT_GT(width, drawnWidth * 0.9F) << "blurred at " << factor;
+    EXPECT_LT(width, drawnWidth * 2) << "aliased at " << factor;
+    EXPECT_FALSE(cache.advance());
+  }
+}
+
+TEST_F(TextureCacheTest, ALargerWindowGetsSharperPicturesWithoutWaitingForThem) {
+  const MadePicture card(300, 435, kGlass);
+  const Sprite sprite{&card.picture};
+  TextureCache cache(*renderer, false, {});
+  EXPECT_EQ(widthOf(show(cache, sprite, 0.25F)), 75);
+  EXPECT_EQ(widthOf(show(cache, sprite, 1)), 75);
+  ASSERT_TRUE(eventually([&cache] { return cache.advance(); }));
+  EXPECT_EQ(widthOf(show(cache, sprite, 1)), 300);
+}
+
+TEST_F(TextureCacheTest, LeafingThroughCardsStaysInBudgetAndSparesTheLargePictures) {
+  constexpr std::size_t kBudget = 3 << 20;
+  const MadePicture belt(800, 400, kGlass);
+  const MadePicture card(200, 200, kGlass);
+  const std::vector<Picture> cards(40, card.picture);
+  TextureCache cache(*renderer, false, {&belt.picture, 1}, kBudget);
+  cache.prepare({}, 1);
+  ASSERT_TRUE(eventually([&cache] { return !cache.advance() && cache.bytes() > 0; }));
+
+  for (const Picture& picture : cards) {
+    EXPECT_NE(show(cache, {&picture}), nullptr);
+    EXPECT_LE(cache.bytes(), kBudget);
+  }
+  // Decoded anew for so small a window, it would have no size this large.
+  EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 0.1F)), 100);
+  EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 1)), 800);
+}
+
+TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {
+  MadePicture card(30, 40, kGlass);
+  card.picture.webp = card.picture.webp.first(12);
+  TextureCache cache(*renderer, false, {});
+  EXPECT_EQ(show(cache, {&card.picture}), nullptr);
+  EXPECT_EQ(show(cache, {&card.picture}), nullptr);
+}
+
+}  // namespace
+
+}  // namespace beltsim
