@@ -13,7 +13,7 @@ namespace beltsim {
 namespace {
 
 // Cards are busy pictures, in which a lower quality does not show.
-constexpr int kCardQuality = 82;
+constexpr int kCardQuality = 76;
 
 // How many skies each category has, and how many halos there are in shapes.svg.
 constexpr int kMoods = 3;
