@@ -7,6 +7,7 @@
 #include "bake/clip_jobs.h"
 #include "bake/library_writer.h"
 #include "bake/runner.h"
+#include "bake/sound_jobs.h"
 
 namespace beltsim {
 namespace {
@@ -32,6 +33,7 @@ std::vector<Job> allJobs() {
   add(clipJobs(kAssets));
   add(artJobs(kAssets));
   add(cardJobs(kAssets));
+  add(soundJobs(kAssets, registryKeys()));
   return jobs;
 }
 

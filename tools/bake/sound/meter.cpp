@@ -1,0 +1,49 @@
+#include "bake/sound/meter.h"
+
+#include <ebur128.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace beltsim::studio {
+namespace {
+
+struct MeterDeleter {
+  void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
+};
+using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+Meter newMeter(int mode) {
+  // libebur128 rewrites its shared constants whenever a meter is made.
+  static std::mutex turn;
+  const std::scoped_lock lock(turn);
+  return Meter(ebur128_init(1, kSampleRate, mode));
+}
+
+Meter measure(Signal signal, int mode) {
+  signal.resize(std::max(signal.size(), samplesIn(0.4)));
+  Meter meter = newMeter(mode);
+  ebur128_add_frames_float(meter.get(), signal.data(), signal.size());
+  return meter;
+}
+
+}  // namespace
+
+double loudnessOf(const Signal& signal) {
+  double lufs = 0;
+  ebur128_loudness_global(measure(signal, EBUR128_MODE_I).get(), &lufs);
+  return lufs;
+}
+
+double truePeakOf(const Signal& signal) {
+  double peak = 0;
+  ebur128_true_peak(measure(signal, EBUR128_MODE_TRUE_PEAK).get(), 0, &peak);
+  return 20 * std::log10(peak);
+}
+
+void setLoudness(Signal& signal, double lufs) {
+  if (const double now = loudnessOf(signal); std::isfinite(now)) amplify(signal, fromDecibels(lufs - now));
+}
+
+}  // namespace beltsim::studio

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/sound/style.h"
+
+namespace beltsim::studio {
+
+struct Note {
+  Style::Role role;
+  int pitch;  // MIDI
+  int velocity;
+  double start;  // seconds
+  double length;
+};
+
+using Score = std::vector<Note>;
+
+}  // namespace beltsim::studio
