@@ -51,13 +51,23 @@ void Clip::enterAfresh(std::string_view label) {
   moveTo(frameOf(label), Move::kAfresh);
 }
 
+// Children are set up before their parent, which may then send them wherever it likes.
 void Clip::start() {
-  movedAt_ = stage_->frameCount();
-  placeChildren();
+  if (std::exchange(isStarted_, true)) return;
+  startChildren();
   isInScript_ = true;
   stage_->log().guard(kUncaughtError, [this] { setUp(); });
   isInScript_ = false;
   runScripts();
+}
+
+void Clip::startChildren() {
+  // A set-up may change the list, so each search starts over.
+  for (;;) {
+    const auto waiting = std::ranges::find(children_, false, &Clip::isStarted_);
+    if (waiting == children_.end()) return;
+    (*waiting)->start();
+  }
 }
 
 void Clip::tick() {
@@ -84,6 +94,7 @@ void Clip::moveTo(int frame, Move move) {
     }
   }
   placeChildren();
+  startChildren();
   runScripts();
 }
 
@@ -99,9 +110,8 @@ void Clip::dropStaleChildren(int oldFrame, Move move) {
   }
 }
 
-// All the frame's children are in place before any of them is set up, so each can find its siblings.
+// The whole new subtree is in place before any of it is set up, so a set-up can reach its neighbours.
 void Clip::placeChildren() {
-  std::vector<Clip*> placed;
   int depth = -1;
   for (const Placement& placement : symbol_->placements) {
     ++depth;
@@ -111,10 +121,8 @@ void Clip::placeChildren() {
       Clip& child = adopt(stage_->clips().make(*placement.symbol), placement.instanceName, depth);
       child.poser_ = Poser(placement, frame_, stage_->frameCount());
       child.isVisible_ = !placement.isHidden;
-      placed.push_back(&child);
     });
   }
-  for (Clip* child : placed) child->start();
 }
 
 void Clip::runScripts() {
@@ -145,6 +153,8 @@ Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, in
   child->name_ = instanceName;
   child->parent_ = this;
   child->depth_ = depth;
+  child->movedAt_ = stage_->frameCount();
+  child->placeChildren();
   return **children_.insert(std::ranges::upper_bound(children_, depth, {}, &Clip::depth_), std::move(child));
 }
 

@@ -131,6 +131,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* findDescendant(std::string_view path) const;
   int frameOf(std::string_view label) const { return symbol_->labelled(label).frames.first; }
   void start();
+  void startChildren();
   void tick();
   void moveTo(int frame, Move move);
   void dropStaleChildren(int oldFrame, Move move);
@@ -147,6 +148,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Poser poser_;
   bool isVisible_ = true;
 
+  bool isStarted_ = false;
   int frame_ = 1;
   bool isPlaying_ = true;
   std::int64_t movedAt_ = 0;  // a clip that a script has moved sits out the rest of that stage frame

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/clip.h"
 
@@ -17,8 +18,8 @@ class ClipFactory {
   // Symbols of this name, and those that ask for it, become a T made from these arguments. The arguments are
   // copied; pass std::ref() to share one.
   template <typename T, typename... Arguments>
-  void bind(std::string className, Arguments... arguments) {
-    makers_[std::move(className)] = [arguments...] { return std::make_unique<T>(arguments...); };
+  void bind(std::string_view className, Arguments... arguments) {
+    makers_[std::string(className)] = [arguments...] { return std::make_unique<T>(arguments...); };
   }
 
   // Throws std::runtime_error when the symbol asks for a class that is not bound.

@@ -18,8 +18,7 @@ namespace beltsim::unit {
 inline constexpr std::string_view kTregrounpaslouk = "tregrounpaslouk";
 inline constexpr std::string_view kYilpaskelt = "yilpaskelt";
 inline constexpr std::string_view kTregroufestulsain = "tregroufestulsain";
-inline constexpr std::string_view kGeskedamdriver =
-    "geskedamdriver";  // no clip: tregroufestulsain's burst mode
+inline constexpr std::string_view kGeskedamdriver = "geskedamdriver";  // burst mode; it has no clip
 inline constexpr std::string_view kBomikuUnit = "bomikuUnit";
 inline constexpr std::string_view kPlonturfaUnit = "plonturfaUnit";
 inline constexpr std::string_view kWusral21 = "wusral21";
@@ -29,3 +28,18 @@ inline constexpr std::string_view kStojelriser = "stojelriser";
 inline constexpr std::string_view kBlank = "unit_blank";
 
 }  // namespace beltsim::unit
+
+// The open keys: who has asked the card menu for a card. The slot buttons ask with the empty key. Some are
+// spelt unlike their weapon's label, and are meant to be.
+namespace beltsim::requester {
+
+inline constexpr std::string_view kSwordUnit = "tregroupaslouk";
+inline constexpr std::string_view kSword = "extregropasloakCard";
+inline constexpr std::string_view kGun = "tregroungun";
+inline constexpr std::string_view kTornado = "tregrountornado";
+inline constexpr std::string_view kRiser = "tiltwomriser";
+inline constexpr std::string_view kSecondRiser = "tiltwomriserfroumrark";
+inline constexpr std::string_view kMagnum = "vostrelmagnum";
+inline constexpr std::string_view kSecondSlot = "menu2";
+
+}  // namespace beltsim::requester

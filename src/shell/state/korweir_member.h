@@ -62,6 +62,13 @@ struct KorweirMember {
 
   CardSlot& slot(Side side) { return side == Side::kLeft ? itemLeft : itemRight; }
   const CardSlot& slot(Side side) const { return side == Side::kLeft ? itemLeft : itemRight; }
+
+  // Whether the slots hold these two bases, in either order. An empty base stands for an empty slot.
+  bool holdsBases(std::string_view a, std::string_view b) const {
+    return (itemLeft.base == a && itemRight.base == b) || (itemLeft.base == b && itemRight.base == a);
+  }
+  bool hasCard() const { return !itemLeft.isEmpty() || !itemRight.isEmpty(); }
+  bool hasCardIn() const { return itemLeft.indriver || itemRight.indriver; }
 };
 
 }  // namespace beltsim

@@ -1,0 +1,42 @@
+#include "driver/driver_clips.h"
+
+#include <functional>
+
+#include "driver/daybreak_mark.h"
+#include "driver/led_colour.h"
+#include "driver/main_driver.h"
+
+namespace beltsim {
+namespace {
+
+struct ColourClip {
+  const char* symbol;
+  Side side;
+  LedColour::Map map = LedColour::Map::kStandardLedColours;
+};
+
+constexpr ColourClip kColourClips[] = {
+    {"LedColourA", Side::kLeft},
+    {"LedColourB", Side::kLeft},
+    {"LedColourC", Side::kRight},
+    {"LedToRightA", Side::kRight},
+    {"LedToRightB", Side::kRight},
+    {"LedToRightC", Side::kRight},
+    {"LedFinishLeft", Side::kLeft, LedColour::Map::kFinishLedColours},
+    {"LedFinishLeftToRight", Side::kRight, LedColour::Map::kFinishLedColours},
+};
+
+}  // namespace
+
+void bindDriverClips(ClipFactory& clips, Shell& shell) {
+  const auto app = std::ref(shell);
+  clips.bind<MainDriver>("MainDriver", app);
+  clips.bind<CardHolder>("CardHolderLeft", app, Side::kLeft);
+  clips.bind<CardHolder>("CardHolderRight", app, Side::kRight);
+  clips.bind<DaybreakMark>("DaybreakMark", app);
+  for (const ColourClip& colour : kColourClips) clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);
+
+  clips.bind<DriverUnit>(unit::kBlank, app);
+}
+
+}  // namespace beltsim

@@ -1,0 +1,196 @@
+#include "driver/main_driver.h"
+
+#include <array>
+
+#include "catalogue/markers.h"
+#include "driver/led_labels.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::string_view kDaybreak = "daybreak";
+constexpr std::array kSkinnedParts = {"tregrounriverLid", "activeLeftButton.activeButton",
+                                      "activeRightButton.activeButton", "tregroArrow.arrowLeft",
+                                      "tregroArrow.arrowRight"};
+constexpr std::array kMovingParts = {"activeLeftButton", "activeRightButton", "tregroArrow"};
+constexpr std::array kHandleAreas = {"activeLeftHiddenButton", "activeRightHiddenButton"};
+
+// The sword knows a card under these markers only; under any other it is a stranger.
+constexpr std::array kSwordMarkers = {marker::kUR, marker::kPR, marker::kEX, marker::kDB};
+
+}  // namespace
+
+void MainDriver::initDriver() {
+  for (const char* area : kHandleAreas) {
+    child(area).onTap([this] {
+      if (!member().itemLeft.isChosen() || !member().itemRight.isChosen()) openCloseHandDriver();
+    });
+  }
+  changeDaybreakSkin(shell().isDaybreak());
+  onEveryFrame([this] { updatePullHint(); });
+}
+
+DriverUnit& MainDriver::getUnitDriver() const { return child<DriverUnit>("areaUnit.unitDriver"); }
+
+void MainDriver::changeUnitDriver(std::string_view symbolName) {
+  getUnitDriver().onRemoving();
+  child("areaUnit").replaceFirstChild(symbolName, "unitDriver");
+  getUnitDriver().onAttached();
+}
+
+CardHolder& MainDriver::holder(Side side) const {
+  return child<CardHolder>(bySide(side, "areaCardLeft", "areaCardRight"));
+}
+
+void MainDriver::deliverBeltCard(std::string_view /*name*/, Side side) {
+  driverRearm();
+  clearAllLed();
+  holder(side).gotoAndStop(label::kNone);
+  holder(side).gotoAndStop(label::kReady);
+  getUnitDriver().onCardDelivered();
+  shell().setSlotButton(side, label::kRemove);
+}
+
+void MainDriver::driverRearm() {
+  member().isHenshin = member().isFinish = false;
+  otherItemHenshin_ = otherItemFinish_ = false;
+  autoCloseDriver();
+}
+
+void MainDriver::autoCloseDriver() {
+  showHandles(false);
+  sendInsertedHoldersTo(CardHolder::kIndriver);
+}
+
+void MainDriver::clearAllLed() {
+  slotLed(Side::kRight).gotoAndStop(label::kNone);
+  slotLed(Side::kLeft).gotoAndStop(label::kNone);
+  areaLed().gotoAndStop(label::kNone);
+}
+
+void MainDriver::emptySlot(Side side) {
+  cardRules().clearDataCard(side);
+  holder(side).gotoAndStop(label::kNone);
+  shell().setSlotButton(side, label::kNone);
+}
+
+void MainDriver::changeDaybreakSkin(bool isOn) {
+  for (const char* part : kSkinnedParts) child(part).gotoAndStop(isOn ? kDaybreak : label::kNone);
+}
+
+void MainDriver::setTiltwomToTregroupaslouk(std::string_view name) {
+  tiltwomNameTregropaslouk_ = stripMarkers(name, kSwordMarkers);
+}
+
+bool MainDriver::isExistOneCardIndriver() const {
+  return member().hasCardIn() && (member().itemLeft.isEmpty() || member().itemRight.isEmpty());
+}
+
+void MainDriver::openCloseHandDriver() {
+  if (openDriver_) {
+    showHandles(false);
+    playCardTiltwomFinishLoop();
+  } else {
+    getUnitDriver().onBeltOpening();
+    showHandles(true);
+    playCardTiltwomHenshinAndFinish();
+  }
+}
+
+// An opening transforms, or else fires a finish that is armed.
+void MainDriver::playCardTiltwomHenshinAndFinish() {
+  DriverUnit& unit = getUnitDriver();
+  const MatchResult match = discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
+  clearAllLed();
+  const FlagPair flags = unit.henshinFlagPair();
+  if (!flags.isHenshin) return transform(match);
+  if (!flags.isFinish) return;
+  stopAllSounds();
+  setArmed(false);
+  playFinishSoundTregrounriver(match);
+}
+
+void MainDriver::transform(const MatchResult& match) {
+  stopAllSounds();
+  if (!getUnitDriver().canTransform()) return;
+  sendInsertedHoldersTo(label::kActive);
+  member().isHenshin = otherItemHenshin_ = true;
+  areaLed().gotoAndPlay(led::kActiveComplete);
+  shell().lightStage(StageLight::kTransformation);
+  getUnitDriver().playHenshinSound(match);
+}
+
+void MainDriver::playFinishSoundTregrounriver(const MatchResult& match) {
+  sendInsertedHoldersTo(label::kActive);
+  play(tregroDriverActiveSound_).thenDo([this, match] {
+    areaLed().gotoAndPlay(led::kFinish);
+    shell().lightStage(StageLight::kFinish);
+    getUnitDriver().playFinishSound(match);
+  });
+}
+
+// A closing after a transformation arms the finish.
+void MainDriver::playCardTiltwomFinishLoop() {
+  discardChosenCard();
+  clearAllLed();
+  const FlagPair flags = getUnitDriver().henshinFlagPair();
+  if (!flags.isHenshin || flags.isFinish) return;
+  sendInsertedHoldersTo(CardHolder::kIndriver);
+  areaLed().gotoAndPlay(led::kFinishReady);
+  setArmed(true);
+  if (getUnitDriver().isSilencedByArming()) stopAllSounds();
+  play(tregroDriverNoneActiveSound_).thenDo([this] {
+    areaLed().gotoAndPlay(led::kFinishLoop2);
+    getUnitDriver().finishReadyLoop();
+  });
+}
+
+// Working the handles throws out one card that was never pushed in.
+bool MainDriver::discardChosenCard() {
+  for (const Side side : kSides) {
+    if (!member().slot(side).isChosen()) continue;
+    emptySlot(side);
+    return true;
+  }
+  return false;
+}
+
+void MainDriver::setArmed(bool isArmed) {
+  member().isFinish = otherItemFinish_ = isArmed;
+  getUnitDriver().onArmed(isArmed);
+}
+
+void MainDriver::showHandles(bool isOpen) {
+  openDriver_ = isOpen;
+  for (const char* part : kMovingParts) isOpen ? activate(part) : rest(part);
+  for (const char* area : kHandleAreas) child(area).gotoAndStop(isOpen ? label::kActive : label::kNone);
+}
+
+void MainDriver::sendInsertedHoldersTo(std::string_view label) {
+  for (const Side side : kSides) {
+    if (member().slot(side).indriver) holder(side).gotoAndStop(label);
+  }
+}
+
+void MainDriver::playSoundLoop(SoundHandle voice, Side side) {
+  play(voice).thenDo([this, side] {
+    holder(side).onVoiceEnded();
+    if (!holder(opposite(side)).isActiveLed()) startIdleLoop(side);
+  });
+}
+
+void MainDriver::startIdleLoop(Side side) {
+  getUnitDriver().idleLoop(side);
+  slotLed(side).gotoAndPlay(label::kReady);
+  if (!member().slot(side).isEmpty() && member().slot(opposite(side)).indriver) {
+    slotLed(opposite(side)).gotoAndPlay(label::kReady);
+  }
+}
+
+void MainDriver::updatePullHint() {
+  const bool isCardWaiting = member().itemLeft.isChosen() || member().itemRight.isChosen();
+  const bool wantsPull = !openDriver_ && !isCardWaiting && getUnitDriver().canTransform();
+  child("pullHint").gotoAndStop(wantsPull ? label::kActive : label::kNone);
+}
+
+}  // namespace beltsim

@@ -1,0 +1,42 @@
+#include "menu/card_grid.h"
+
+#include <algorithm>
+
+#include "shell/state/card_art.h"
+#include "shell/state/labels.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::size_t kLongestSingleRow = 7;
+constexpr Point kPitch{200, 300};
+
+// How far the index-th of `count` things stands from their middle.
+float offsetOf(std::size_t index, std::size_t count) {
+  return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+}
+
+}  // namespace
+
+void CardGrid::deal(std::span<const std::string_view> names, const PickHandler& onPick) {
+  const std::size_t rows = names.size() > kLongestSingleRow ? 2 : 1;
+  const std::size_t columns = (names.size() + rows - 1) / rows;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::size_t row = index / columns;
+    const std::size_t inRow = std::min(columns, names.size() - row * columns);
+    const Point at{offsetOf(index % columns, inRow) * kPitch.x, offsetOf(row, rows) * kPitch.y};
+    addCard(names[index], onPick).setTransform(Matrix::translation(at));
+  }
+}
+
+Clip& CardGrid::addCard(std::string_view name, const PickHandler& onPick) {
+  Clip& button = addChild("CardButton", name);
+  showCardFace(button.child("ridecard"), name);
+  button.onTap([&button, name, onPick] {
+    button.gotoAndPlay(label::kActive);
+    onPick(name);
+  });
+  return button;
+}
+
+}  // namespace beltsim

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "runtime/clip.h"
+
+namespace beltsim {
+
+// The card buttons of one menu page, in centred rows. Each button's instance name is its card's name.
+class CardGrid : public Clip {
+ public:
+  using PickHandler = std::function<void(std::string_view name)>;
+
+  void deal(std::span<const std::string_view> names, const PickHandler& onPick);
+
+ private:
+  Clip& addCard(std::string_view name, const PickHandler& onPick);
+};
+
+}  // namespace beltsim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "driver/main_driver.h"
+#include "menu/screen_host.h"
+#include "shell/state/toy_clip.h"
+
+namespace beltsim {
+
+// A pop-up or a bar button: a clip that works on the other clips of the screen.
+class MenuClip : public ToyClip {
+ public:
+  explicit MenuClip(ScreenHost& host) : ToyClip(host), host_(host) {}
+
+ protected:
+  ScreenHost& host() const { return host_; }
+
+  template <typename T = Clip>
+  T& onScreen(std::string_view path) const {
+    return host_.screen().child<T>(path);
+  }
+  MainDriver& mainDriver() const { return onScreen<MainDriver>("areaDriver"); }
+
+ private:
+  ScreenHost& host_;
+};
+
+}  // namespace beltsim

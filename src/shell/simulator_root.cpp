@@ -1,0 +1,93 @@
+#include "shell/simulator_root.h"
+
+#include <utility>
+
+#include "devices/device_clips.h"
+#include "driver/driver_clips.h"
+#include "driver/led_labels.h"
+#include "menu/menu_clips.h"
+#include "shell/splash_play_button.h"
+
+namespace beltsim {
+namespace {
+
+constexpr int kStartFrame = 1;
+constexpr int kBannerWidth = 320;
+constexpr int kBannerHeight = 50;
+
+}  // namespace
+
+SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
+    : advertUnitId_(settings.advertUnitId), adverts_(stage), probe_(*this, settings.probeUrl) {
+  bindDriverClips(stage.clips(), *this);
+  bindDeviceClips(stage.clips(), *this);
+  bindMenuClips(stage.clips(), *this);
+}
+
+void SimulatorRoot::setUp() {
+  atFrame(kStartFrame, [this] { enterStartScreen(); });
+  atLabel(belt::kTregroun, [this] { enterMainScreen(); });
+}
+
+// The catalogue comes last: if the library lacks one of its sounds, all the rest is already working.
+void SimulatorRoot::enterStartScreen() {
+  auto& playButton = child<SplashPlayButton>("playButton");
+  playButton.onTap([this, &playButton] {
+    if (playButton.isReady()) enterBeltScreen(belt::kTregroun);
+  });
+  tapEffect_.start();
+  probe_.start();
+  catalogue_.load(*this);
+}
+
+void SimulatorRoot::enterMainScreen() {
+  adverts_.initialise();
+  adverts_.showBanner({advertUnitId_, kBannerWidth, kBannerHeight});
+  playBeltIntro();
+  play(commonSound("tregroDriverSoundClass"));
+  areaDriver().areaLed().gotoAndStop(led::kOpenDriver);
+  cardRules_.forgetCardTypes();
+  korweirMember_.menuSelect = page::kFirst;
+  Clip& matchCard = child("matchCard");
+  matchCard.onTap([this, &matchCard] {
+    matchCard.gotoAndPlay(label::kActive);
+    selectMatchCard();
+  });
+}
+
+void SimulatorRoot::selectMatchCard() {
+  const auto partner = cardRules_.findPartner(areaDriver().getUnitDriver().isModeSpecial());
+  if (partner) areaMenuList().selectAndPlayCardSummon(partner->name, partner->side);
+}
+
+SoundHandle SimulatorRoot::commonSound(std::string_view assetName) {
+  const SoundAsset* asset = stage().library().sound(assetName);
+  return asset == nullptr ? SoundHandle() : SoundHandle(*asset, ++soundHandleCount_);
+}
+
+void SimulatorRoot::setSlotButton(Side side, std::string_view label) {
+  child(bySide(side, "selectCardLeft", "selectCardRight")).gotoAndStop(label);
+}
+
+void SimulatorRoot::lightStage(StageLight light) {
+  child("stageLight").gotoAndPlay(light == StageLight::kTransformation ? "henshin" : "finish");
+}
+
+Belt& SimulatorRoot::shownBelt() {
+  for (const auto& placed : children()) {
+    if (auto* belt = dynamic_cast<Belt*>(placed.get())) return *belt;
+  }
+  throw std::runtime_error("this screen has no belt");
+}
+
+void SimulatorRoot::setDaybreak(bool isOn) {
+  areaDriver().changeDaybreakSkin(isOn);
+  playBeltIntro();
+  isDaybreak_ = isOn;
+}
+
+bool SimulatorRoot::takeFirstOpenMenuVostrel() {
+  return korweirMember_.henshinBelt == belt::kVostrelriver && !std::exchange(isFirstOpenMenuVostrel_, true);
+}
+
+}  // namespace beltsim

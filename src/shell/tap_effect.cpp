@@ -1,0 +1,32 @@
+#include "shell/tap_effect.h"
+
+#include "runtime/stage.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::chrono::milliseconds kLifetime{400};
+constexpr std::string_view kEffectError = "Error onClickStage";
+
+}  // namespace
+
+void TapEffect::start() {
+  Stage& stage = root_.stage();
+  stage.log().guard("Error Click Screen",
+                    [&] { stage.pointers().onStageTap([this](Point point) { onClickStage(point); }); });
+}
+
+void TapEffect::onClickStage(Point point) {
+  Stage& stage = root_.stage();
+  stage.log().guard(kEffectError, [&] {
+    Clip& symbol = root_.addChild("symClick");
+    symbol.setTransform(Matrix::translation(point));
+    stage.timers().setTimeout(kLifetime, [this, held = symbol.shared_from_this()] { removeClickScreenSymbol(*held); });
+  });
+}
+
+void TapEffect::removeClickScreenSymbol(Clip& symbol) {
+  root_.stage().log().guard(kEffectError, [&] { root_.removeChild(symbol); });
+}
+
+}  // namespace beltsim

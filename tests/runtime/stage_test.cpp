@@ -1,0 +1,311 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/stage.h"
+#include "runtime/virtual/scripted_http.h"
+#include "runtime/virtual/silent_audio.h"
+#include "runtime/virtual/virtual_clock.h"
+
+namespace beltsim {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kTables = R"(
+define pad name x
+  put Pad as $name at $x 100
+
+clip Pad is Probe
+  hit -50 -50 100 100
+
+clip Movie is Probe
+  label none 1
+  label ready 2
+  label run 3-5
+  label round 6-7 loop
+  put Pad as brief in ready
+  put Pad as lasting in ready,run
+  put Pad as renewed anew
+  put dot as mover glide 4
+    key run x 100
+    key run.end x 200 alpha .5
+
+clip Panel
+  use pad left 100
+  use pad right 300
+  put Pad as turned at 600 100 rotate 90 scaleX 4
+  put dot at 100 100 scale 50
+    repeat 2 0 | 3 alpha .5 | 6
+
+clip Cover
+  hit 0 0 200 200
+  use pad above 100
+)";
+
+// Opens up what a subclass may do.
+class Probe : public Clip {
+ public:
+  using Clip::atLabel, Clip::atFrame, Clip::play, Clip::playLoop, Clip::stopAllSounds;
+};
+
+Pack packWith(std::string_view tables) {
+  return {.sounds = {{.key = "short", .samples = kSampleRate / 10}, {.key = "long", .samples = kSampleRate}},
+          .pictures = {{.name = "dot", .bounds = {-1, -1, 2, 2}}},
+          .sheets = {{"test", tables}}};
+}
+
+class StageTest : public testing::Test, public Log {
+ protected:
+  StageTest() { stage.clips().bind<Probe>("Probe"); }
+
+  void write(std::string_view line) override { notes.emplace_back(line); }
+  Clip::Handler note(std::string text) {
+    return [this, text = std::move(text)] { write(text); };
+  }
+
+  Probe& add(std::string_view symbol) { return dynamic_cast<Probe&>(stage.top().addChild(symbol)); }
+  SoundHandle sound(std::string_view name) const { return {*library.sound(name), 1}; }
+
+  void tap(Point point) {
+    stage.press(point);
+    stage.release(point);
+  }
+
+  void wait(Time span) {
+    for (const Time end = clock.now() + span; clock.now() < end;) {
+      clock.set(clock.now() + 1ms);
+      stage.deliverNotices();
+      stage.runDue();
+    }
+  }
+
+  Scene scene() const {
+    Scene drawn;
+    stage.draw(drawn);
+    return drawn;
+  }
+
+  std::vector<std::string> notes;
+  Library library{packWith(kTables)};
+  VirtualClock clock;
+  SilentAudio audio{clock};
+  ScriptedHttp http;
+  Stage stage{library, {clock, audio, http, *this}};
+};
+
+TEST_F(StageTest, ALabelRunsItsScriptAtOnceButNotWhenAlreadyShown) {
+  Probe& movie = add("Movie");
+  movie.atLabel("ready", note("ready"));
+  movie.gotoAndStop("ready");
+  EXPECT_THAT(notes, ElementsAre("ready"));
+  movie.gotoAndStop("ready");
+  EXPECT_THAT(notes, ElementsAre("ready"));
+  movie.enterAfresh("ready");
+  EXPECT_THAT(notes, ElementsAre("ready", "ready"));
+  EXPECT_THROW(movie.gotoAndStop("nowhere"), std::runtime_error);
+}
+
+TEST_F(StageTest, AScriptThatMovesItsOwnClipFinishesFirst) {
+  Probe& movie = add("Movie");
+  movie.atLabel("ready", [&] {
+    movie.gotoAndStop("run");
+    write("still in ready, showing " + std::string(movie.currentLabel()));
+  });
+  movie.atLabel("run", note("run"));
+  movie.gotoAndStop("ready");
+  EXPECT_THAT(notes, ElementsAre("still in ready, showing run", "run"));
+}
+
+TEST_F(StageTest, PlaysToTheEndOfALabelOrRoundItAndRestarts) {
+  Probe& movie = add("Movie");
+  movie.atFrame(5, note("end"));
+  movie.gotoAndPlay("run");
+  wait(34ms);
+  EXPECT_FLOAT_EQ(movie.child("mover").transform().tx, 150);
+  movie.gotoAndPlay("run");
+  EXPECT_EQ(movie.currentFrame(), 3);
+  wait(966ms);
+  EXPECT_EQ(movie.currentFrame(), 5);
+  EXPECT_THAT(notes, ElementsAre("end"));
+  EXPECT_FLOAT_EQ(scene().back().colour.alpha, 0.5F);
+
+  movie.gotoAndPlay("round");
+  wait(100ms);
+  EXPECT_EQ(movie.currentFrame(), 7);
+}
+
+TEST_F(StageTest, ChildrenLiveAsLongAsTheirFrames) {
+  Probe& movie = add("Movie");
+  const auto mark = [&](std::string_view name) { movie.child(name).setVisible(false); };
+  const auto isNew = [&](std::string_view name) { return movie.child(name).isVisible(); };
+  movie.gotoAndStop("ready");
+  for (const char* name : {"brief", "lasting", "renewed"}) mark(name);
+  movie.gotoAndStop("run");
+  EXPECT_EQ(movie.findChild("brief"), nullptr);
+  movie.gotoAndStop("ready");
+  EXPECT_TRUE(isNew("brief"));
+  EXPECT_FALSE(isNew("lasting"));
+  EXPECT_TRUE(isNew("renewed"));
+}
+
+TEST_F(StageTest, ReplacingTheFirstChildKeepsTheOrderAndFailsCleanly) {
+  Clip& panel = stage.top().addChild("Panel");
+  EXPECT_THROW(panel.replaceFirstChild("missing", "card"), std::runtime_error);
+  EXPECT_EQ(panel.firstChild().name(), "left");
+  panel.replaceFirstChild("dot", "card");
+  ASSERT_EQ(panel.children().size(), 4U);
+  EXPECT_EQ(panel.children()[0]->name(), "card");
+  EXPECT_EQ(panel.children()[1]->name(), "right");
+}
+
+TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
+  stage.top().addChild("Panel");
+  add("Movie").gotoAndStop("run");
+  EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+  wait(500ms);
+  const Scene atRest = scene();
+  EXPECT_FLOAT_EQ(atRest.back().transform.tx, 100);
+  wait(100ms);
+  EXPECT_EQ(scene(), atRest);
+}
+
+TEST_F(StageTest, ATapIsAPressAndAReleaseOnOneControl) {
+  Clip& panel = stage.top().addChild("Panel");
+  panel.child("left").onTap(note("stale"));
+  panel.child("left").onTap(note("left"));
+  panel.child("right").onTap(note("right"));
+  panel.child("right").onRelease(note("released"));
+  stage.pointers().onStageTap([this](Point) { write("stage"); });
+
+  tap({100, 100});  // through the picture that lies over it
+  stage.press({100, 100});
+  stage.release({300, 100});
+  EXPECT_THAT(notes, ElementsAre("left", "stage", "released"));
+
+  notes.clear();
+  stage.press({100, 100}, 1);
+  stage.press({300, 100}, 2);
+  stage.release({100, 100}, 1);
+  stage.release({300, 100}, 2);
+  EXPECT_THAT(notes, ElementsAre("left", "stage", "released", "right", "stage"));
+}
+
+TEST_F(StageTest, TheHitTestFollowsTransformsVisibilityAndOrder) {
+  Clip& panel = stage.top().addChild("Panel");
+  panel.child("turned").onTap(note("turned"));
+  panel.child("left").onTap(note("left"));
+  tap({600, 280});
+  tap({700, 100});
+  panel.child("turned").setVisible(false);
+  tap({600, 280});
+
+  Clip& above = stage.top().addChild("Cover").child("above");
+  above.onTap(note("above"));
+  tap({100, 100});
+  above.setVisible(false);
+  tap({100, 100});
+  EXPECT_THAT(notes, ElementsAre("turned", "above"));
+}
+
+TEST_F(StageTest, AHandlerMayRemoveItsOwnClip) {
+  Probe& pad = add("Pad");
+  const std::weak_ptr<Clip> watch = pad.weak_from_this();
+  pad.onEveryFrame(note("ticked"));
+  pad.onTap([&] {
+    stage.top().removeChild(pad);
+    write(pad.symbol().name);
+  });
+  tap({10, 10});
+  EXPECT_TRUE(watch.expired());
+  tap({10, 10});
+  wait(100ms);
+  EXPECT_THAT(notes, ElementsAre("Pad"));
+}
+
+TEST_F(StageTest, AChainOutlivesItsClipUntilItEndsOrIsStopped) {
+  for (const bool isStopped : {false, true}) {
+    notes.clear();
+    Probe& movie = add("Movie");
+    auto& pad = movie.child<Probe>("renewed");
+    const std::weak_ptr<Clip> watch = movie.weak_from_this();
+    pad.onEveryFrame(note("ticked"));
+    pad.play(sound("longClass")).thenDo([&] { write(pad.parent()->symbol().name); });
+    stage.top().removeChild(movie);
+    wait(500ms);
+    EXPECT_FALSE(watch.expired());
+    if (isStopped) stage.sound().stopAll();
+    wait(600ms);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(notes.size(), isStopped ? 0U : 1U);
+  }
+}
+
+TEST_F(StageTest, AChainEndsAtANullSoundAndSurvivesItsOwnStop) {
+  Probe& pad = add("Pad");
+  pad.play(sound("shortClass")).then(SoundHandle()).thenDo(note("past the null"));
+  pad.play(sound("longClass")).thenDo([&] { pad.stopAllSounds(); }).then(sound("shortClass")).thenDo(note("first"));
+  // It ends at the same moment, so its notice is already waiting when the stop comes.
+  pad.play(sound("longClass")).thenDo(note("second"));
+  wait(1099ms);
+  EXPECT_THAT(notes, IsEmpty());
+  wait(1ms);
+  EXPECT_THAT(notes, ElementsAre("first"));
+}
+
+TEST_F(StageTest, LoopsOfOneRecordingDoNotPileUp) {
+  Probe& pad = add("Pad");
+  for (int round = 0; round < 50; ++round) {
+    pad.playLoop(sound("shortClass"));
+    pad.playLoop(sound("longClass"));
+  }
+  EXPECT_EQ(stage.sound().playbackCount(), 2U);
+}
+
+TEST_F(StageTest, AStallBringsNoBurstOfFramesOrTicks) {
+  add("Pad").onEveryFrame(note("frame"));
+  stage.timers().setInterval(2s, note("tick"));
+  clock.set(60s);
+  stage.runDue();
+  stage.runDue();
+  EXPECT_THAT(notes, ElementsAre("tick", "frame"));
+  wait(1s);
+  EXPECT_EQ(notes.size(), 32U);
+}
+
+TEST_F(StageTest, AnErrorEndsOnlyItsHandler) {
+  Probe& pad = add("Pad");
+  pad.onTap([&] { pad.child("missing"); });
+  stage.pointers().onStageTap([this](Point) { write("stage"); });
+  tap({10, 10});
+  EXPECT_THAT(notes, ElementsAre(HasSubstr("Pad has no missing"), "stage"));
+}
+
+TEST(ClipTables, AMistakeIsRefusedWithItsPlace) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"clip A\n  wobble", "test:2: unknown statement 'wobble'"},
+      {"put dot", "test:1: no clip has begun"},
+      {"clip A\n  label a 1\n  label b 3", "test:3: a gap"},
+      {"clip A\n  put dot in ready", "test:2: A has no label ready"},
+      {"clip A\n  put dot at 1 up", "expected a number"},
+      {"clip A\n  frames 1-5\n  put dot\n  key 4\n  key 2", "test:5: keyframes out of order"},
+      {"define a x\n  clip $y\nuse a 1", "test:3: no parameter $y"},
+      {"define a\n  use a\nuse a", "a uses itself"},
+      {"clip A\n  frames 1 then 9", "a frame that it does not have"},
+      {"clip dot", "two symbols are named dot"},
+  };
+  for (const auto& [tables, message] : cases) {
+    EXPECT_THAT([text = tables] { const Library library(packWith(text)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+  }
+}
+
+}  // namespace
+}  // namespace beltsim
