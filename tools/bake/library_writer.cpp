@@ -4,7 +4,7 @@
 #include <set>
 
 #include "bake/files.h"
-#include "runtime/pack.h"
+#include "runtime/library.h"
 
 namespace beltsim {
 namespace {
@@ -50,10 +50,18 @@ void mirror(const fs::path& folder, const char* extension, const auto& assets, a
   }
 }
 
+// Reads the clip tables as the program will, so that a mistake in them stops the build.
+void checkClips(const Pack& pack) {
+  std::string problems;
+  for (const std::string& line : Library(pack).danglingPlacements()) problems += line + "\n";
+  if (!problems.empty()) throw BakeError(problems);
+}
+
 }  // namespace
 
 void writeLibrary(const fs::path& folder, std::span<const Job> jobs, std::span<const Baked> results) {
   const Pack pack = packOf(jobs, results);
+  checkClips(pack);
   mirror(folder / "sounds", ".opus", pack.sounds, &SoundAsset::key, &SoundAsset::opus);
   mirror(folder / "art", ".webp", pack.pictures, &Picture::name, &Picture::webp);
   // Last, since the build takes the pack as the sign that the bake is done.
