@@ -62,50 +62,31 @@ CurlClient::~CurlClient() { cancel(); }
 void CurlClient::get(const std::string& url) {
   cancel();
   latest_ = {};
-  {
-    const std::scoped_lock lock(mutex_);
-    waiting_ = Request{url, latest_.get_token()};
-  }
-  requested_.notify_one();
+  waiting_.post({url, latest_.get_token()});
   if (!thread_.joinable()) thread_ = std::jthread(std::bind_front(&CurlClient::serve, this));
 }
 
-void CurlClient::cancel() {
-  latest_.request_stop();
-  const std::scoped_lock lock(mutex_);
-  waiting_.reset();
-  outcome_.reset();
-}
+void CurlClient::cancel() { latest_.request_stop(); }
 
 std::optional<HttpOutcome> CurlClient::takeOutcome() {
-  const std::scoped_lock lock(mutex_);
-  return std::exchange(outcome_, std::nullopt);
+  while (const auto request = finished_.take()) {
+    if (!request->dropped.stop_requested()) return request->outcome;
+  }
+  return std::nullopt;
 }
 
 void CurlClient::serve(const std::stop_token& closing) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   // One session for all requests, since it keeps the root certificates, which are slow to read.
   Owned<CURLM, curl_multi_cleanup> session(curl_multi_init());
-  while (const auto request = awaitRequest(closing)) {
-    report(*request, fetch(session.get(), request->url, request->dropped));
+  while (auto request = waiting_.await(closing)) {
+    request->outcome = fetch(session.get(), request->url, request->dropped);
+    if (request->dropped.stop_requested()) continue;
+    finished_.post(std::move(*request));
+    wake_();
   }
   session.reset();
   curl_global_cleanup();
-}
-
-std::optional<CurlClient::Request> CurlClient::awaitRequest(const std::stop_token& closing) {
-  std::unique_lock lock(mutex_);
-  requested_.wait(lock, closing, [this] { return waiting_.has_value(); });
-  return std::exchange(waiting_, std::nullopt);
-}
-
-void CurlClient::report(const Request& request, HttpOutcome outcome) {
-  {
-    const std::scoped_lock lock(mutex_);
-    if (request.dropped.stop_requested()) return;
-    outcome_ = outcome;
-  }
-  wake_();
 }
 
 }  // namespace beltsim

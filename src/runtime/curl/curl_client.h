@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 
 #include "runtime/http_client.h"
+#include "runtime/mailbox.h"
 
 namespace beltsim {
 
@@ -28,18 +27,15 @@ class CurlClient final : public HttpClient {
   struct Request {
     std::string url;
     std::stop_token dropped;
+    HttpOutcome outcome = HttpOutcome::kFailed;
   };
 
   void serve(const std::stop_token& closing);
-  std::optional<Request> awaitRequest(const std::stop_token& closing);
-  void report(const Request& request, HttpOutcome outcome);
 
   std::function<void()> wake_;
   std::stop_source latest_;
-  std::mutex mutex_;
-  std::condition_variable_any requested_;
-  std::optional<Request> waiting_;
-  std::optional<HttpOutcome> outcome_;
+  Mailbox<Request> waiting_;
+  Mailbox<Request> finished_;
   std::jthread thread_;
 };
 

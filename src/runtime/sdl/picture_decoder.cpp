@@ -54,48 +54,11 @@ PictureDecoder::PictureDecoder(bool premultiply, std::function<void()> wake)
   while (threads_.size() < count) threads_.emplace_back(std::bind_front(&PictureDecoder::work, this));
 }
 
-void PictureDecoder::request(const Picture& picture, int width) {
-  {
-    const std::scoped_lock lock(mutex_);
-    jobs_.push_back({&picture, width});
-  }
-  requested_.notify_one();
-}
-
-std::optional<DecodedPicture> PictureDecoder::take() {
-  const std::scoped_lock lock(mutex_);
-  if (results_.empty()) return std::nullopt;
-  DecodedPicture result = std::move(results_.front());
-  results_.pop_front();
-  return result;
-}
-
-DecodedPicture PictureDecoder::await() {
-  {
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return !results_.empty(); });
-  }
-  return *take();
-}
-
 void PictureDecoder::work(const std::stop_token& closing) {
-  while (const auto job = awaitJob(closing)) {
-    DecodedPicture result{job->picture, withHalves(decode(*job->picture, job->width, premultiply_))};
-    {
-      const std::scoped_lock lock(mutex_);
-      results_.push_back(std::move(result));
-    }
-    finished_.notify_one();
+  while (const auto job = jobs_.await(closing)) {
+    results_.post({job->picture, withHalves(decode(*job->picture, job->width, premultiply_))});
     wake_();
   }
-}
-
-std::optional<PictureDecoder::Job> PictureDecoder::awaitJob(const std::stop_token& closing) {
-  std::unique_lock lock(mutex_);
-  if (!requested_.wait(lock, closing, [this] { return !jobs_.empty(); })) return std::nullopt;
-  const Job job = jobs_.front();
-  jobs_.pop_front();
-  return job;
 }
 
 }  // namespace beltsim

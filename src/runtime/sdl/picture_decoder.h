@@ -2,15 +2,13 @@
 
 #include <SDL.h>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/mailbox.h"
 #include "runtime/owned.h"
 
 namespace beltsim {
@@ -29,10 +27,10 @@ class PictureDecoder {
   // `wake` is called from a decoding thread when a picture is ready.
   PictureDecoder(bool premultiply, std::function<void()> wake);
 
-  void request(const Picture& picture, int width);
-  std::optional<DecodedPicture> take();
+  void request(const Picture& picture, int width) { jobs_.post({&picture, width}); }
+  std::optional<DecodedPicture> take() { return results_.take(); }
   // Waits for the next picture; there must be one under way.
-  DecodedPicture await();
+  DecodedPicture await() { return *results_.await(); }
 
  private:
   struct Job {
@@ -41,15 +39,11 @@ class PictureDecoder {
   };
 
   void work(const std::stop_token& closing);
-  std::optional<Job> awaitJob(const std::stop_token& closing);
 
   bool premultiply_;
   std::function<void()> wake_;
-  std::mutex mutex_;
-  std::condition_variable_any requested_;
-  std::condition_variable finished_;
-  std::deque<Job> jobs_;
-  std::deque<DecodedPicture> results_;
+  Mailbox<Job> jobs_;
+  Mailbox<DecodedPicture> results_;
   std::vector<std::jthread> threads_;
 };
 
