@@ -9,6 +9,7 @@ namespace beltsim {
 namespace {
 
 constexpr std::string_view kDaybreak = "daybreak";
+constexpr std::string_view kCloseHint = "close";
 constexpr std::array kSkinnedParts = {"tregrounriverLid", "activeLeftButton.activeButton",
                                       "activeRightButton.activeButton", "tregroArrow.arrowLeft",
                                       "tregroArrow.arrowRight"};
@@ -100,7 +101,8 @@ void MainDriver::openCloseHandDriver() {
 // An opening transforms, or else fires a finish that is armed.
 void MainDriver::playCardTiltwomHenshinAndFinish() {
   DriverUnit& unit = getUnitDriver();
-  const MatchResult match = discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
+  const MatchResult match =
+      discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
   clearAllLed();
   const FlagPair flags = unit.henshinFlagPair();
   if (!flags.isHenshin) return transform(match);
@@ -189,8 +191,9 @@ void MainDriver::startIdleLoop(Side side) {
 
 void MainDriver::updatePullHint() {
   const bool isCardWaiting = member().itemLeft.isChosen() || member().itemRight.isChosen();
-  const bool wantsPull = !openDriver_ && !isCardWaiting && getUnitDriver().canTransform();
-  child("pullHint").gotoAndStop(wantsPull ? label::kActive : label::kNone);
+  const bool wantsHandles = !isCardWaiting && getUnitDriver().canTransform();
+  const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
+  child("pullHint").gotoAndStop(wantsHandles ? move : label::kNone);
 }
 
 }  // namespace beltsim
