@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "runtime/clock.h"
+#include "runtime/sdl/painter.h"
+#include "runtime/sdl/window.h"
+#include "runtime/stage.h"
+
+namespace beltsim {
+
+// Runs a stage in a window. It sleeps until there is an event or something is due, and paints only when
+// the picture would differ.
+class MainLoop {
+ public:
+  MainLoop(Stage& stage, Window& window, const Clock& clock);
+
+  // Sleeps, at the latest until `wakeBy`, then handles what has happened and paints. Returns false
+  // once the program has been asked to end.
+  bool turn(Time wakeBy = Time::max());
+
+ private:
+  void handle(const SDL_Event& event);
+  void paintIfChanged();
+  void sleepUntil(Time due) const;
+
+  Stage& stage_;
+  Window& window_;
+  const Clock& clock_;
+  Painter painter_;
+  Scene scene_;
+  Scene painted_;
+  bool needsPaint_ = true;
+};
+
+}  // namespace beltsim
