@@ -16,10 +16,12 @@ void CardHolder::setUp() {
   atLabel(label::kReady, [this] { showReady(); });
   atLabel(kBackside, [this] { showBackside(); });
   atLabel(kIndriver, [this] { changeCardFace(); });
-  atLabel(label::kActive, [this] { changeCardFace(); });
+  atLabel(label::kActive, [this] { showActive(); });
 }
 
-Clip& CardHolder::overlay() const { return tregroDriver_->child(bySide(side_, "activeLeftOver", "activeRightOver")); }
+Clip& CardHolder::overlay() const {
+  return tregroDriver_->child(bySide(side_, "activeLeftOver", "activeRightOver"));
+}
 
 Clip& CardHolder::logoWindow() const {
   return tregroDriver_->child(bySide(side_, "areaTiltwomLeft", "areaTiltwomRight"));
@@ -40,12 +42,18 @@ void CardHolder::showBackside() {
   back.onTap([this] { handleCardBackside(); });
 }
 
+void CardHolder::showActive() {
+  changeCardFace();
+  showCardFace(child("projectedCard"), slot().name);
+}
+
 void CardHolder::changeCardFace() { showCardFace(child("ridecard"), slot().name); }
 
 void CardHolder::changeLogoCard(std::string_view name) {
   const auto tryLogo = [this](std::string_view card) {
-    return stage().log().guard("changeLogoCard error: ",
-                               [&] { logoWindow().replaceFirstChild("logo_" + std::string(card), "tiltwom"); });
+    return stage().log().guard("changeLogoCard error: ", [&] {
+      logoWindow().replaceFirstChild("logo_" + std::string(card), "tiltwom");
+    });
   };
   if (!tryLogo(name)) tryLogo(kNoCard);
 }
