@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -38,6 +40,8 @@ void run(Log& log) {
 }  // namespace beltsim
 
 int main() {
+  // Otherwise each decoding thread has a heap of its own, and keeps memory that the others cannot reuse.
+  mallopt(M_ARENA_MAX, 1);
   beltsim::prepareSignals();
   beltsim::StderrLog log;
   return log.guard("", [&log] { beltsim::run(log); }) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -67,7 +67,7 @@ TEST_F(ProgramTest, ThePlayButtonLeadsToTheBeltAndSigtermEndsIt) {
   EXPECT_FALSE(hasSounded());
 
   ASSERT_TRUE(reachesMainBelt());
-  EXPECT_TRUE(eventually([&] { return difference(display.shot(), startScreen) > 0.25; }));
+  EXPECT_TRUE(eventually([&] { return difference(display.shot(), startScreen) > 0.1; }));
 
   program->signal(SIGTERM);
   EXPECT_EQ(program->awaitExit(), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "runtime/sdl/subsystem.h"
@@ -12,7 +13,7 @@ namespace {
 // Anything smaller, a card for one, decodes in a few milliseconds.
 constexpr int kLargePicturePixels = 150'000;
 // Decoding ahead leaves the rest of the budget to what comes and goes.
-constexpr double kKeptShare = 0.66;
+constexpr double kKeptShare = 0.55;
 
 int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->pixelHeight; }
 
@@ -114,7 +115,7 @@ void TextureCache::makeRoom() {
   }
   std::ranges::sort(unseen, {}, [this](const Picture* picture) {
     const Entry& entry = entries_.at(picture);
-    return std::pair(entry.isKept, entry.lastFrame);
+    return std::tuple(entry.isKept, entry.lastFrame, pixelCount(picture));
   });
   for (const Picture* picture : unseen) {
     if (bytes_ <= budget_) return;

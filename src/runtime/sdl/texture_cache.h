@@ -21,7 +21,7 @@ namespace beltsim {
 // A picture that grows on screen is decoded again in the background while the size at hand stands in.
 class TextureCache {
  public:
-  static constexpr std::size_t kDefaultBudget = 60 << 20;
+  static constexpr std::size_t kDefaultBudget = 48 << 20;
 
   // `pictures` are all that may ever be shown.
   TextureCache(SDL_Renderer& renderer, bool premultiply, std::span<const Picture> pictures,
