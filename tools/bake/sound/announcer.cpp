@@ -114,6 +114,7 @@ std::vector<SpeechFrame> timed(const std::vector<Beat>& beats, double shortest, 
 
 void treat(Signal& signal, const Voice& voice) {
   cutBelow(signal, voice.low);
+  boost(signal, 250, -3);
   boost(signal, 3000, 9);
   compress(signal);
   ringModulate(signal, voice.ringHertz, voice.ring);
@@ -121,8 +122,16 @@ void treat(Signal& signal, const Voice& voice) {
   cutBelow(signal, voice.low);
   cutAbove(signal, voice.high);
   thicken(signal, voice.crowd);
-  echo(signal, voice.delay, voice.echo);
-  reverberate(signal, voice.room);
+}
+
+// The echo and the room stay back while there are words to understand, and bloom after the last one.
+void addSpace(Speech& speech, const Voice& voice) {
+  Signal space = speech.signal;
+  echo(space, voice.delay, voice.echo);
+  reverberate(space, voice.room);
+  mixInto(space, speech.signal, 0, -1);
+  duck(space, 0, speech.seconds - 0.1, 10);
+  mixInto(speech.signal, space, 0, 1.3);
 }
 
 }  // namespace
@@ -135,6 +144,7 @@ Speech announce(const std::string& line, const Voice& voice, double shortest, do
   }
   Speech speech{vocode(frames, voice, dice), frames.size() * kFrameSeconds};
   treat(speech.signal, voice);
+  addSpace(speech, voice);
   return speech;
 }
 

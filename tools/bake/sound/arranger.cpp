@@ -12,7 +12,7 @@ namespace {
 
 // Every part is first brought to this loudness; the levels below are decibels from it.
 constexpr double kPartLoudness = -20;
-constexpr double kDuckDecibels = 9;
+constexpr double kDuckDecibels = 11;
 
 // One sound in the making: a bed of music and effects, and the speech that will lie over it.
 class Arrangement {
@@ -32,7 +32,7 @@ class Arrangement {
     addMusic(composer, -4);
     addEffect(*recipe_.style->sting, 0, -7);
     addCues(-4);
-    return mixDown(kVoiceAt, kVoiceAt + speech_.seconds + 0.25, 0.2);
+    return mixDown(kVoiceAt, kVoiceAt + speech_.seconds + 0.28, 0.18);
   }
 
   Signal chat() {
@@ -113,12 +113,13 @@ class Arrangement {
   void speak(double shortest, double longest) {
     if (recipe_.line.empty()) return;
     speech_ = announce(recipe_.line, *recipe_.voice, shortest, longest, dice_);
-    if (!(peakOf(speech_.signal) > 0)) throw std::runtime_error("the line is silent");
+    if (speech_.seconds == 0) throw std::runtime_error("the line is silent");
     setLoudness(speech_.signal, kPartLoudness);
   }
 
   void addToBed(Signal part, double at, double level) {
     cutBelow(part, 45);
+    cutAbove(part, 12000);
     normalise(part);
     setLoudness(part, kPartLoudness + level);
     mixInto(bed_, part, at);

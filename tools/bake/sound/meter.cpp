@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 namespace beltsim::studio {
 namespace {
@@ -14,16 +13,9 @@ struct MeterDeleter {
 };
 using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 
-Meter newMeter(int mode) {
-  // libebur128 rewrites its shared constants whenever a meter is made.
-  static std::mutex turn;
-  const std::scoped_lock lock(turn);
-  return Meter(ebur128_init(1, kSampleRate, mode));
-}
-
 Meter measure(Signal signal, int mode) {
   signal.resize(std::max(signal.size(), samplesIn(0.4)));
-  Meter meter = newMeter(mode);
+  Meter meter(ebur128_init(1, kSampleRate, mode));
   ebur128_add_frames_float(meter.get(), signal.data(), signal.size());
   return meter;
 }

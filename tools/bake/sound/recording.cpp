@@ -20,12 +20,12 @@ struct Target {
 // that it needs higher peaks to be as loud as a voice.
 Target targetOf(SoundKind kind) {
   if (kind == SoundKind::kLoop) return {-24, -11};
-  return {-18, kind == SoundKind::kMechanism ? -4.5 : -7};
+  return {-18, kind == SoundKind::kMechanism ? -5.5 : -7.5};
 }
 
 // Limiting takes some loudness away, so the two are repeated.
 void master(Signal& signal, Target target) {
-  constexpr int kPasses = 2;
+  constexpr int kPasses = 3;
   for (int pass = 0; pass < kPasses; ++pass) {
     setLoudness(signal, target.loudness);
     limit(signal, fromDecibels(target.ceiling));
