@@ -8,7 +8,8 @@
 
 namespace beltsim {
 
-// The card buttons of one menu page, in centred rows. Each button's instance name is its card's name.
+// The card buttons of one menu page, in centred rows and as large as their number allows.
+// Each button's instance name is its card's name.
 class CardGrid : public Clip {
  public:
   using PickHandler = std::function<void(std::string_view name)>;
