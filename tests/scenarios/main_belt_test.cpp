@@ -1,0 +1,344 @@
+#include "scenarios/player.h"
+
+namespace beltsim {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Side kLeft = Side::kLeft;
+constexpr Side kRight = Side::kRight;
+
+const Heard kArming = {"stop", "tregroDriverActiveSound", "tregroDriverFinishLoopSound x9999"};
+const Heard kPlainTransformation = {"stop", "tregroDriverHenshinActiveSound", "tregroHenshinOtherSound"};
+const Heard kPlainFinish = {"stop", "tregroDriverActiveSound", "tregroDriverFinishSound"};
+const Heard kFirstPairTransformation = {"stop", "tregroDriverHenshinActiveSound",
+                                        "troultdil1MeifrogoulHenshinSound", "tregroEndHenshinSound"};
+
+Heard namedFinish(const char* name) {
+  return {"stop", "tregroDriverActiveSound", name, "tregroDriverFinishSound"};
+}
+
+class MainBelt : public testing::Test, protected Player {
+ protected:
+  void insertPair(std::string_view left, std::string_view right) {
+    if (!left.empty()) insert(kLeft, left);
+    if (!right.empty()) insert(kRight, right);
+  }
+
+  // Flips a chosen card and pushes it in, without waiting for its voice.
+  Heard pushIn(Side side) {
+    const char* overlay = bySide(side, "activeLeftOver", "activeRightOver");
+    tap(overlay);
+    return tap(overlay);
+  }
+
+  // Lets time pass until the sound starts.
+  void waitFor(const std::string& key) {
+    constexpr int kPatience = 600;
+    for (int frame = 0; frame < kPatience; ++frame) {
+      if (testing::Value(waitFrames(1), Contains(key))) return;
+    }
+    ADD_FAILURE() << key << " never played";
+  }
+
+  // The names of the lights that a colour clip shows.
+  std::string lit(std::string_view path) {
+    std::string names;
+    for (const auto& light : replay().clip(path).children()) {
+      if (light->isVisible()) names += light->name();
+    }
+    return names;
+  }
+
+  std::string ringColours() { return lit("areaLed.ring.left") + " " + lit("areaLed.ring.right"); }
+  std::string leds() { return label("areaLedLeft") + " " + label("areaLed") + " " + label("areaLedRight"); }
+  std::string holders() { return label("areaCardLeft") + " " + label("areaCardRight"); }
+
+  // Whether the picture stops changing once the hints have run out.
+  bool comesToRest() {
+    wait(15000);
+    Scene before;
+    Scene after;
+    replay().stage().draw(before);
+    waitFrames(7);
+    replay().stage().draw(after);
+    return before == after;
+  }
+};
+
+struct Pair {
+  const char* name;
+  const char* left;
+  const char* right;
+  Heard transformation;
+  Heard finish;
+  bool isBestMatch = true;
+};
+
+class MainBeltPair : public MainBelt, public testing::WithParamInterface<Pair> {};
+
+TEST_P(MainBeltPair, TransformsOnceAndThenFinishesAtEveryOpening) {
+  const Pair& pair = GetParam();
+  insertPair(pair.left, pair.right);
+  EXPECT_EQ(pull(), pair.transformation);
+  EXPECT_EQ(label("areaLed"), pair.isBestMatch ? "activeComplete" : "none");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(tapAndListen("activeRightHiddenButton"), kArming);
+    EXPECT_EQ(pull(), pair.finish);
+    EXPECT_EQ(label("areaLed"), pair.isBestMatch ? "finish" : "none");
+  }
+}
+
+const Pair kPairs[] = {
+    {"Plain", "lindbrovle", "jomkresex", kPlainTransformation, kPlainFinish, false},
+    {"LeftCardAlone", "troultdil1", "", kPlainTransformation, kPlainFinish, false},
+    {"RightCardAlone", "", "meifrogoul", kPlainTransformation, kPlainFinish, false},
+    {"BestMatch", "troultdil1", "meifrogoul", kFirstPairTransformation,
+     namedFinish("troultdil1MeifrogoalFinishSound")},
+    {"MarkedAndSwapped", "meifrogoulDB", "troultdil1RB", kFirstPairTransformation,
+     namedFinish("troultdil1MeifrogoalFinishSound")},
+    {"Cosmic",
+     "jepoumend",
+     "turvlezour",
+     {"stop", "tregrounriverGagalapenberkSound", "pofrelaixHenshinSound",
+      "tregrounriverGagalapenberkEndSound"},
+     namedFinish("pofrelaixFinishSound")},
+    {"NumberTen",
+     "fisvlirk",
+     "blank",
+     {"stop", "tregroDriverHenshin10ActiveSound", "fisvlirkBlankHenshinSound", "tregro10EndHenshinSound"},
+     namedFinish("number10FinishSound")},
+    {"Twins",
+     "troultdil1",
+     "troultdil1on1",
+     {"stop", "tregroDriverHenshinActiveSound", "troultdiltroultdilHenshinSound",
+      "troultdiltroultdilHenshinEndSound"},
+     namedFinish("specialKorweirFinishSound")},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MainBeltPair, testing::ValuesIn(kPairs),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(MainBelt, ACardIsShownFlippedAndPushedIn) {
+  pick(kLeft, "troultdil1");
+  EXPECT_EQ(shownIn("areaCardLeft.ridecard"), "troultdil1");
+  EXPECT_EQ(shownIn("areaTiltwomLeft"), "logo_troultdil1");
+  EXPECT_THAT(tap("areaCardLeft.ridecard"), IsEmpty());
+  EXPECT_EQ(shownIn("areaCardLeft.cardBackside"), "backside_steamtroultdil");
+  EXPECT_THAT(tap("areaCardLeft.cardBackside"), ElementsAre("tregroPushCardSound"));
+  EXPECT_EQ(shownIn("areaCardLeft.ridecard"), "troultdil1");
+  EXPECT_EQ(leds(), "active none none");
+  EXPECT_THAT(listen(), ElementsAre("troultdil1NameSound", "stop", "tregroLeftLoopSound x9999"));
+  EXPECT_EQ(leds(), "ready none none");
+
+  pick(kRight, "meifrogoul");
+  EXPECT_THAT(pushIn(kRight), ElementsAre("tregroPushCardSound"));
+  EXPECT_EQ(leds(), "active none active");
+  EXPECT_THAT(listen(), ElementsAre("meifrogoulNameSound", "stop", "tregroRightLoopSound x9999"));
+  EXPECT_EQ(leds(), "ready none ready");
+}
+
+TEST_F(MainBelt, LightsAndHintsFollowTheRoadToAFinish) {
+  EXPECT_EQ(leds(), "none openDriver none");
+  EXPECT_EQ(label("pullHint"), "none");
+  insertPair("troultdil1", "meifrogoul");
+  EXPECT_EQ(label("pullHint"), "active");
+
+  tap("activeLeftHiddenButton");
+  EXPECT_EQ(leds(), "none activeComplete none");
+  EXPECT_EQ(holders(), "active active");
+  waitFor("troultdil1MeifrogoulHenshinSound");
+  EXPECT_EQ(label("areaLed"), "active");
+  EXPECT_EQ(label("activeRightButton"), "active");
+  EXPECT_EQ(label("pullHint"), "close");
+
+  EXPECT_THAT(tap("activeLeftHiddenButton"), ElementsAre("stop", "tregroDriverActiveSound"));
+  EXPECT_EQ(label("areaLed"), "finishReady");
+  EXPECT_EQ(holders(), "indriver indriver");
+  EXPECT_THAT(listen(), ElementsAre("tregroDriverFinishLoopSound x9999")) << "the transformation is cut off";
+  EXPECT_EQ(label("areaLed"), "finishLoop2");
+
+  tap("activeLeftHiddenButton");
+  EXPECT_EQ(label("areaLed"), "none") << "until the chime has ended";
+  EXPECT_EQ(holders(), "active active");
+}
+
+TEST_F(MainBelt, TheIdleLoopWaitsForBothVoices) {
+  pick(kLeft, "troultdil1");
+  pick(kRight, "meifrogoul");
+  pushIn(kLeft);
+  waitFor("troultdil1NameSound");
+  pushIn(kRight);
+  EXPECT_THAT(listen(), ElementsAre("meifrogoulNameSound", "stop", "tregroRightLoopSound x9999"));
+}
+
+TEST_F(MainBelt, AVoiceThatWasCutOffHoldsBackTheIdleLoopUntilItsSlotGetsANewCard) {
+  pick(kLeft, "troultdil1");
+  pushIn(kLeft);
+  waitFor("troultdil1NameSound");
+  pull();
+  EXPECT_THAT(insert(kRight, "meifrogoul"), ElementsAre("tregroPushCardSound", "meifrogoulNameSound"));
+  EXPECT_EQ(leds(), "active none active");
+
+  tapAndListen("selectCardLeft.removeButton");
+  EXPECT_THAT(insert(kLeft, "lindbrovle"), Contains("tregroRightLoopSound x9999"));
+}
+
+TEST_F(MainBelt, TheOverlayCountsOnlyItsOwnTaps) {
+  pick(kLeft, "troultdil1");
+  tap("areaCardLeft.ridecard");
+  EXPECT_THAT(tap("activeLeftOver"), IsEmpty());
+  EXPECT_EQ(label("areaCardLeft"), "backside");
+  EXPECT_THAT(tap("activeLeftOver"), ElementsAre("tregroPushCardSound"));
+  EXPECT_FALSE(canReach("activeLeftOver"));
+
+  pick(kRight, "meifrogoul");
+  tap("activeRightOver");
+  tap("areaCardRight.cardBackside");
+  EXPECT_THAT(tap("activeRightOver"), IsEmpty()) << "it stays, but the card is in";
+  EXPECT_EQ(holders(), "indriver indriver");
+
+  tap("selectCardRight.removeButton");
+  pick(kRight, "jomkresex");
+  tap("activeRightOver");
+  EXPECT_EQ(label("areaCardRight"), "backside") << "a new card starts the count again";
+}
+
+TEST_F(MainBelt, TwoWaitingCardsLockTheHandles) {
+  pick(kLeft, "troultdil1");
+  pick(kRight, "meifrogoul");
+  EXPECT_THAT(pull(), IsEmpty());
+  EXPECT_EQ(label("activeLeftButton"), "none");
+  EXPECT_EQ(holders(), "ready ready");
+}
+
+TEST_F(MainBelt, OpeningDiscardsAWaitingCardAndTransformsWithTheOther) {
+  insert(kLeft, "troultdil1");
+  pick(kRight, "meifrogoul");
+  EXPECT_EQ(pull(), kPlainTransformation);
+  EXPECT_EQ(holders(), "active none");
+  EXPECT_EQ(label("selectCardRight"), "none");
+  EXPECT_EQ(shownIn("areaTiltwomRight"), "logo_none");
+}
+
+TEST_F(MainBelt, WithNoCardPushedInTheHandlesOnlyMove) {
+  pick(kLeft, "troultdil1");
+  EXPECT_THAT(pull(), ElementsAre("stop"));
+  EXPECT_EQ(holders(), "none none");
+  EXPECT_EQ(leds(), "none none none");
+  EXPECT_EQ(label("activeLeftButton"), "active");
+  EXPECT_THAT(pull(), IsEmpty());
+  EXPECT_EQ(label("activeLeftButton"), "none");
+}
+
+TEST_F(MainBelt, ACardPickedWhileArmedSilencesTheBeltAndLeadsToANewTransformation) {
+  insert(kLeft, "troultdil1");
+  pull();
+  pull();
+  EXPECT_THAT(pick(kRight, "meifrogoul"), Contains("stop"));
+  EXPECT_EQ(leds(), "none none none");
+  pushIn(kRight);
+  listen();
+  EXPECT_EQ(pull(), kFirstPairTransformation);
+}
+
+TEST_F(MainBelt, TheCardThatStaysBehindIsStillTransformed) {
+  insertPair("troultdil1", "meifrogoul");
+  pull();
+  EXPECT_THAT(tapAndListen("selectCardRight.removeButton"), ElementsAre("stop", "tregroOutCardSound"));
+  EXPECT_EQ(holders(), "indriver none");
+  EXPECT_THAT(pull(), IsEmpty());
+  EXPECT_EQ(pull(), kArming);
+  EXPECT_EQ(pull(), kPlainFinish);
+}
+
+TEST_F(MainBelt, LedsTakeTheColoursOfTheCards) {
+  const struct {
+    const char* left;
+    const char* right;
+    const char* standard;
+    const char* finish;
+  } rows[] = {
+      {"troultdil1", "jomkresex", "orange violet", "green yellow"},
+      {"troultdil1", "meifrogoul", "orange violet", "blue darkblue"},
+      {"troultdil1DB", "meifrogoul", "orange violet", "green yellow"},
+      {"kograltbol", "pambrouk", "red white", "orange blue"},
+      {"drevloskei", "slarhesum", "blue green", "red white"},
+      {"teben", "gaswasjork", "pink yellow", "yellow pink"},
+      {"rofarjer", "jepoumend", "darkblue darkgreen", "darkgreen darkblue"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.left);
+    insertPair(row.left, row.right);
+    EXPECT_EQ(lit("areaLedLeft.colour") + " " + lit("areaLedRight.colour"), row.standard);
+    tap("activeLeftHiddenButton");
+    EXPECT_EQ(ringColours(), row.standard);
+    pull();
+    EXPECT_EQ(ringColours(), row.finish);
+    tap("selectCardLeft.removeButton");
+    tap("selectCardRight.removeButton");
+  }
+
+  insert(kRight, "meifrogoul");
+  tap("activeLeftHiddenButton");
+  EXPECT_EQ(ringColours(), " violet") << "an empty slot's half stays dark";
+}
+
+TEST_F(MainBelt, ThePartnerButtonFillsTheEmptySlotWithTheBestMatch) {
+  tap("matchCard");
+  EXPECT_EQ(holders(), "none none");
+
+  insert(kRight, "troultdil1RB");
+  tap("matchCard");
+  EXPECT_EQ(shownIn("areaCardLeft.ridecard"), "meifrogoulRB");
+  EXPECT_EQ(label("selectCardLeft"), "remove");
+  pushIn(kLeft);
+  listen();
+
+  tap("matchCard");
+  EXPECT_EQ(holders(), "indriver indriver");
+  EXPECT_EQ(pull(), kFirstPairTransformation);
+}
+
+TEST_F(MainBelt, TheMenuReopensOnThePageOfTheLastPick) {
+  const struct {
+    const char* card;
+    const char* page;
+  } rows[] = {{"jomkresex", "vehicle"}, {"leshokaiDB", "animalDB"}, {"benbax", "vostrel2"}};
+  for (const auto& row : rows) {
+    pick(kLeft, row.card);
+    tap("selectCardLeft.removeButton");
+    tap("selectCardRight.activeButton");
+    EXPECT_EQ(label("areaMenuList"), row.page);
+    tap("okButton");
+  }
+}
+
+TEST_F(MainBelt, TheMarkOnTheBuckleFollowsTheLook) {
+  const auto markFrame = [this] { return replay().clip("beltArea.mark").currentFrame(); };
+  EXPECT_EQ(markFrame(), 1);
+  choose("beltButton", "menuItemTregroundaybreak");
+  EXPECT_EQ(markFrame(), 2);
+  choose("beltButton", "menuItemTregroun");
+  EXPECT_EQ(markFrame(), 1);
+}
+
+TEST_F(MainBelt, ASilentBeltStandsStill) {
+  EXPECT_TRUE(comesToRest());
+  pick(kLeft, "troultdil1");
+  pick(kRight, "meifrogoul");
+  tap("areaCardRight.ridecard");
+  EXPECT_TRUE(comesToRest());
+  pushIn(kLeft);
+  pushIn(kRight);
+  pull();
+  EXPECT_TRUE(comesToRest());
+  pull();
+  pull();
+  EXPECT_TRUE(comesToRest());
+}
+
+}  // namespace
+}  // namespace beltsim
