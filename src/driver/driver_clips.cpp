@@ -34,7 +34,8 @@ void bindDriverClips(ClipFactory& clips, Shell& shell) {
   clips.bind<CardHolder>("CardHolderLeft", app, Side::kLeft);
   clips.bind<CardHolder>("CardHolderRight", app, Side::kRight);
   clips.bind<DaybreakMark>("DaybreakMark", app);
-  for (const ColourClip& colour : kColourClips) clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);
+  for (const ColourClip& colour : kColourClips)
+    clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);
 
   clips.bind<DriverUnit>(unit::kBlank, app);
 }

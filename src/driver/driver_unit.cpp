@@ -34,14 +34,17 @@ void DriverUnit::playHenshinSound(const MatchResult& match) {
   }
   const SoundHandle endLine = matchPreamble(match, kBeltEndLine);
   thenFormLine(playPreamble(match), match.henshinSound).then([this, endLine] {
-    const bool isTwinForm = endLine.key() == kBeltEndLine.normal && cardRules().isExistCard(card::kTroultdil1on1);
+    const bool isTwinForm =
+        endLine.key() == kBeltEndLine.normal && cardRules().isExistCard(card::kTroultdil1on1);
     return isTwinForm ? sound("troultdiltroultdilHenshinEndSound") : endLine;
   });
 }
 
 void DriverUnit::finishReadyLoop() { playLoop(sound("tregroDriverFinishLoopSound")); }
 
-void DriverUnit::playFinishSound(const MatchResult& match) { playNamedFinish(match, "tregroDriverFinishSound"); }
+void DriverUnit::playFinishSound(const MatchResult& match) {
+  playNamedFinish(match, "tregroDriverFinishSound");
+}
 
 void DriverUnit::switchToLoop(std::string_view key) {
   stopAllSounds();
@@ -53,7 +56,9 @@ SoundHandle DriverUnit::matchPreamble(const MatchResult& match, const ByPreamble
   return sound(match.isBestMatch && cardRules().isExistNumberTenCard() ? keys.numberTen : keys.normal);
 }
 
-SoundChain DriverUnit::playPreamble(const MatchResult& match) { return play(matchPreamble(match, kBeltPreamble)); }
+SoundChain DriverUnit::playPreamble(const MatchResult& match) {
+  return play(matchPreamble(match, kBeltPreamble));
+}
 
 SoundChain DriverUnit::playPreamble(const MatchResult& match, const ByPreamble& unitKeys) {
   play(matchPreamble(match, unitKeys));

@@ -36,11 +36,13 @@ void LedColour::setUp() {
 }
 
 std::string_view LedColour::colour() const {
-  const std::string_view cardType = bySide(side_, cardRules().getCardTypeLeft(), cardRules().getCardTypeRight());
+  const std::string_view cardType =
+      bySide(side_, cardRules().getCardTypeLeft(), cardRules().getCardTypeRight());
   const auto* row = std::ranges::find(kColours, cardType, &CategoryColours::cardType);
   if (row == std::end(kColours)) return {};
   if (map_ == Map::kStandardLedColours) return row->standard;
-  const bool isFirstPair = cardRules().isExistCard(card::kTroultdil1) && cardRules().isExistCard(card::kMeifrogoul);
+  const bool isFirstPair =
+      cardRules().isExistCard(card::kTroultdil1) && cardRules().isExistCard(card::kMeifrogoul);
   return isFirstPair ? row->firstPairFinish : row->finish;
 }
 

@@ -84,7 +84,8 @@ void CardMenu::selectionMenuIcon() {
   gotoAndStop(child<CardModeSelector>("cardModeSelect").follow(chosen).label);
   const bool hasOwnIcon = chosen.family == PageFamily::kCategory || chosen.family == PageFamily::kSpecial;
   const std::string_view lit = hasOwnIcon ? chosen.label : page::kVostrel;
-  for (const Icon& icon : kIcons) child(icon.button).gotoAndStop(icon.page == lit ? label::kActive : label::kNone);
+  for (const Icon& icon : kIcons)
+    child(icon.button).gotoAndStop(icon.page == lit ? label::kActive : label::kNone);
 }
 
 void CardMenu::bindPage(const MenuPage& page) {
@@ -123,7 +124,8 @@ void CardMenu::changeCardFace(std::string_view name, Side side) {
 void CardMenu::deliverOtherMenuCard(std::string_view name) {
   const auto* asker = std::ranges::find(kRequesters, isOpenOtherMenu_, &Requester::key);
   if (asker == std::end(kRequesters)) return;
-  if (auto* receiver = host().screen().findChild<CardReceiver>(asker->path)) receiver->deliverOtherMenuCard(name);
+  if (auto* receiver = host().screen().findChild<CardReceiver>(asker->path))
+    receiver->deliverOtherMenuCard(name);
 }
 
 }  // namespace beltsim

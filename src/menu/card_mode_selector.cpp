@@ -30,8 +30,9 @@ void CardModeSelector::setUp() {
   atLabel(kRide, [this] { child("changeModeCardRide").onTap([this] { toggleDaybreak(); }); });
   atLabel(kDaybreak, [this] { child("changeModeCardDaybreak").onTap([this] { toggleDaybreak(); }); });
   for (const HeroState& state : kHeroStates) {
-    atLabel(state.label,
-            [this, &state] { child(state.button).onTap([this, &state] { turnTo(menuPage(state.leadsTo)); }); });
+    atLabel(state.label, [this, &state] {
+      child(state.button).onTap([this, &state] { turnTo(menuPage(state.leadsTo)); });
+    });
   }
 }
 

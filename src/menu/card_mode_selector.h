@@ -7,8 +7,8 @@
 
 namespace beltsim {
 
-// The card menu's mode switch. On a category it toggles between the ride page and the daybreak page; among the
-// past heroes it cycles through their three families of pages.
+// The card menu's mode switch. On a category it toggles between the ride page and the daybreak page; among
+// the past heroes it cycles through their three families of pages.
 class CardModeSelector : public MenuClip {
  public:
   using MenuClip::MenuClip;

@@ -61,7 +61,8 @@ void ItemChooser::offer(std::string_view item, Handler choose) {
 
 void ItemChooser::offerBelts() {
   offer("menuItemTregroun", [this] { stage().log().guard(kItemError, [this] { choosePlainBelt(); }); });
-  offer("menuItemTregroundaybreak", [this] { stage().log().guard(kItemError, [this] { chooseDaybreakBelt(); }); });
+  offer("menuItemTregroundaybreak",
+        [this] { stage().log().guard(kItemError, [this] { chooseDaybreakBelt(); }); });
   for (const Item& item : kOtherBelts) offer(item.button, [this, &item] { selectHenshinBelt(item.key); });
 }
 

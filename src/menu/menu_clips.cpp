@@ -24,7 +24,8 @@ void bindMenuClips(ClipFactory& clips, ScreenHost& host) {
 
   clips.bind<PopUpButton>("BeltButton", app,
                           PopUpButton::Wiring{"activeButton", "areaChangeItem", ItemChooser::kDriverPage});
-  clips.bind<PopUpButton>("NoticeButton", app, PopUpButton::Wiring{"buttonNotice", "areaNoti", label::kActive});
+  clips.bind<PopUpButton>("NoticeButton", app,
+                          PopUpButton::Wiring{"buttonNotice", "areaNoti", label::kActive});
   clips.bind<SlotButton>("SlotButtonLeft", app, Side::kLeft);
   clips.bind<SlotButton>("SlotButtonRight", app, Side::kRight);
   clips.bind<UnitButton>("UnitButton", app);

@@ -13,8 +13,8 @@ bool isMadeAnew(const Placement& placement, const Span* from, const Span* to, bo
   if (placement.isAnew) return isAfresh || from != to;
   const auto& ranges = placement.frames.ranges;
   return isAfresh && !ranges.empty() && std::ranges::all_of(ranges, [to](const FrameRange& range) {
-    return to->frames.contains(range.first) && to->frames.contains(range.last);
-  });
+           return to->frames.contains(range.first) && to->frames.contains(range.last);
+         });
 }
 
 }  // namespace
@@ -133,7 +133,8 @@ void Clip::runScripts() {
     const int entered = frame_;
     // By index and by copy, since a script may add further scripts.
     for (std::size_t index = 0; index < scripts_.size(); ++index) {  // NOLINT(modernize-loop-convert)
-      if (scripts_[index].first == entered) stage_->log().guard(kUncaughtError, Handler(scripts_[index].second));
+      if (scripts_[index].first == entered)
+        stage_->log().guard(kUncaughtError, Handler(scripts_[index].second));
     }
   }
   isInScript_ = false;
@@ -145,7 +146,9 @@ bool Clip::isOnStage() const {
   return clip == &stage_->top();
 }
 
-Clip& Clip::firstChild() const { return require(children_.empty() ? nullptr : children_.front().get(), "child"); }
+Clip& Clip::firstChild() const {
+  return require(children_.empty() ? nullptr : children_.front().get(), "child");
+}
 
 Clip* Clip::findDescendant(std::string_view path) const { return findClip(*this, path, Search::kAll); }
 
@@ -176,7 +179,8 @@ Clip& Clip::replaceFirstChild(std::string_view symbolName, std::string_view inst
 
 void Clip::removeChild(Clip& child) {
   const auto found = std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get);
-  if (found == children_.end()) throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
+  if (found == children_.end())
+    throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
   child.parent_ = nullptr;
   stage_->retire(std::move(*found));
   children_.erase(found);

@@ -99,7 +99,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void onRelease(Handler handler) { pointerHandlers_.release = std::move(handler); }
   void onEveryFrame(Handler handler) { everyFrame_ = std::move(handler); }
   const PointerHandlers& pointerHandlers() const { return pointerHandlers_; }
-  bool isControl() const { return pointerHandlers_.tap || pointerHandlers_.press || pointerHandlers_.release; }
+  bool isControl() const {
+    return pointerHandlers_.tap || pointerHandlers_.press || pointerHandlers_.release;
+  }
 
  protected:
   // Runs once, when the clip has its parent and the children of its first frame, before that frame's scripts.

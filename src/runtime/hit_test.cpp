@@ -13,7 +13,8 @@ Rect tapBounds(const Clip& clip, const Matrix& toStage) {
   for (const HitArea& area : clip.symbol().hitAreas) {
     if (area.frames.contains(clip.currentFrame())) bounds = bounds.united(toStage.apply(area.bounds));
   }
-  for (const auto& child : clip.children()) bounds = bounds.united(tapBounds(*child, toStage * child->transform()));
+  for (const auto& child : clip.children())
+    bounds = bounds.united(tapBounds(*child, toStage * child->transform()));
   return bounds;
 }
 

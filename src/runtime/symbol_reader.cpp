@@ -211,8 +211,8 @@ class SymbolReader {
     area.isRound = line.take("circle");
     const Point at = line.point();
     const float size = line.number();
-    area.bounds =
-        area.isRound ? Rect{at.x - size, at.y - size, 2 * size, 2 * size} : Rect{at.x, at.y, size, line.number()};
+    area.bounds = area.isRound ? Rect{at.x - size, at.y - size, 2 * size, 2 * size}
+                               : Rect{at.x, at.y, size, line.number()};
     if (line.take("in")) area.frames = toFrameSet(line.word());
   }
 

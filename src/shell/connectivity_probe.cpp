@@ -19,7 +19,8 @@ void ConnectivityProbe::checkConnection() {
   UrlLoader& urlLoader = root_.stage().urlLoader();
   isConnectNetwork_ = !isConnectNetwork_;
   if (!isConnectNetwork_) return urlLoader.close();
-  urlLoader.load(url_, [this] { onComplete(); }, [this] { onError(); });
+  urlLoader.load(
+      url_, [this] { onComplete(); }, [this] { onError(); });
 }
 
 void ConnectivityProbe::onComplete() const { root_.child(kNotice).gotoAndStop(label::kNone); }

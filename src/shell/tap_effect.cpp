@@ -21,7 +21,8 @@ void TapEffect::onClickStage(Point point) {
   stage.log().guard(kEffectError, [&] {
     Clip& symbol = root_.addChild("symClick");
     symbol.setTransform(Matrix::translation(point));
-    stage.timers().setTimeout(kLifetime, [this, held = symbol.shared_from_this()] { removeClickScreenSymbol(*held); });
+    stage.timers().setTimeout(kLifetime,
+                              [this, held = symbol.shared_from_this()] { removeClickScreenSymbol(*held); });
   });
 }
 

@@ -251,7 +251,10 @@ TEST_F(StageTest, AChainOutlivesItsClipUntilItEndsOrIsStopped) {
 TEST_F(StageTest, AChainEndsAtANullSoundAndSurvivesItsOwnStop) {
   Probe& pad = add("Pad");
   pad.play(sound("shortClass")).then(SoundHandle()).thenDo(note("past the null"));
-  pad.play(sound("longClass")).thenDo([&] { pad.stopAllSounds(); }).then(sound("shortClass")).thenDo(note("first"));
+  pad.play(sound("longClass"))
+      .thenDo([&] { pad.stopAllSounds(); })
+      .then(sound("shortClass"))
+      .thenDo(note("first"));
   // It ends at the same moment, so its notice is already waiting when the stop comes.
   pad.play(sound("longClass")).thenDo(note("second"));
   wait(1099ms);

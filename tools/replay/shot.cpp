@@ -23,7 +23,9 @@ class Texture {
   explicit Texture(const Sprite& sprite) {
     const Picture& picture = *sprite.picture;
     const Matrix& m = sprite.transform;
-    const auto fit = [](float drawn, int stored) { return std::clamp(static_cast<int>(std::ceil(drawn)), 1, stored); };
+    const auto fit = [](float drawn, int stored) {
+      return std::clamp(static_cast<int>(std::ceil(drawn)), 1, stored);
+    };
     width_ = fit(picture.bounds.width * std::hypot(m.a, m.b), picture.pixelWidth);
     height_ = fit(picture.bounds.height * std::hypot(m.c, m.d), picture.pixelHeight);
     pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
@@ -59,7 +61,8 @@ class Texture {
 
  private:
   void addTexel(Rgba& sum, int column, int row, float weight) const {
-    const std::size_t index = static_cast<std::size_t>(std::min(row, height_ - 1)) * width_ + std::min(column, width_ - 1);
+    const std::size_t index =
+        static_cast<std::size_t>(std::min(row, height_ - 1)) * width_ + std::min(column, width_ - 1);
     for (std::size_t c = 0; c < 4; ++c) sum[c] += weight * static_cast<float>(pixels_[index * 4 + c]);
   }
 
@@ -89,7 +92,8 @@ void paint(const Sprite& sprite, std::vector<std::uint8_t>& canvas) {
   for (int y = static_cast<int>(box.y); y < kHeight && static_cast<float>(y) < box.bottom(); ++y) {
     for (int x = static_cast<int>(box.x); x < kWidth && static_cast<float>(x) < box.right(); ++x) {
       const Point uv = toTexture->apply(Point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F});
-      if (kUnitSquare.contains(uv)) blend(texture.at(uv), sprite, &canvas[(static_cast<std::size_t>(y) * kWidth + x) * 3]);
+      if (kUnitSquare.contains(uv))
+        blend(texture.at(uv), sprite, &canvas[(static_cast<std::size_t>(y) * kWidth + x) * 3]);
     }
   }
 }

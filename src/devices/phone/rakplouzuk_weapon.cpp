@@ -7,9 +7,9 @@ namespace {
 
 // The seventh is played once like the others, whatever its name says.
 constexpr std::array kStepVoices = {
-    "rakplouzukPress1Sound",     "rakplouzukPress2Sound",  "rakplouzukPress3Sound",  "rakplouzukPress4Sound",
-    "rakplouzukPress5Sound",     "rakplouzukPress6Sound",  "rakplouzukPress7LoopSound", "rakplouzukPress8Sound",
-    "rakplouzukPress9Sound",     "rakplouzukPress10Sound", "rakplouzukPress11Sound", "rakplouzukPress12Sound",
+    "rakplouzukPress1Sound", "rakplouzukPress2Sound",  "rakplouzukPress3Sound",     "rakplouzukPress4Sound",
+    "rakplouzukPress5Sound", "rakplouzukPress6Sound",  "rakplouzukPress7LoopSound", "rakplouzukPress8Sound",
+    "rakplouzukPress9Sound", "rakplouzukPress10Sound", "rakplouzukPress11Sound",    "rakplouzukPress12Sound",
 };
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "scenarios/player.h"
+#include "shell/simulator_root.h"
+
+namespace beltsim {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class ShellTest : public testing::Test {
+ protected:
+  std::string say(std::string_view line) { return replay.answer(line); }
+  SimulatorRoot& root() { return dynamic_cast<SimulatorRoot&>(replay.stage().top().firstChild()); }
+
+  std::vector<Point> tapEffects() {
+    std::vector<Point> points;
+    for (const auto& clip : root().children()) {
+      if (clip->symbol().name == "symClick") points.push_back(clip->transform().apply(Point()));
+    }
+    return points;
+  }
+
+  Replay replay{bakedLibrary()};
+};
+
+TEST_F(ShellTest, ThePlayButtonAnswersFromFrame84) {
+  EXPECT_EQ(say("wait 2766"), "ok\n");
+  EXPECT_EQ(say("tap playButton"), "ok\n");
+  EXPECT_THAT(say("label banner"), StartsWith("error"));
+  say("wait 1");
+  EXPECT_EQ(say("tap playButton"), "play tregroDriverSound 1\nok\n");
+  EXPECT_EQ(say("label areaDriver.areaLed"), "ok openDriver\n");
+  EXPECT_EQ(replay.clip("banner").transform().apply(Rect{0, 0, 640, 100}), (Rect{1408, 0, 640, 100}));
+}
+
+TEST_F(ShellTest, EachTapLeavesItsOwnEffectFor400Ms) {
+  say("wait 9000");
+  say("tap 30 40");
+  say("wait 100");
+  say("tap 1024 800");  // changes the screen
+  say("wait 299");
+  EXPECT_EQ(tapEffects(), (std::vector<Point>{{30, 40}, {1024, 800}}));
+  say("wait 1");
+  EXPECT_EQ(tapEffects(), (std::vector<Point>{{1024, 800}}));
+  say("wait 100");
+  EXPECT_TRUE(tapEffects().empty());
+}
+
+TEST_F(ShellTest, TheProbeAsksEveryFourSecondsAndListensForTwo) {
+  const auto noticeAfter = [&](const char* wait, HttpOutcome outcome) {
+    say(wait);
+    replay.http().finish(outcome);
+    say("wait 0");
+    return replay.clip("areaNetwork").currentLabel();
+  };
+  EXPECT_EQ(noticeAfter("wait 1999", HttpOutcome::kFailed), "none");
+  EXPECT_EQ(replay.http().requestCount(), 0);
+  EXPECT_EQ(noticeAfter("wait 1", HttpOutcome::kFailed), "active");
+  EXPECT_EQ(noticeAfter("wait 6500", HttpOutcome::kAnswered), "active");  // 2,500 ms after the second request
+  EXPECT_EQ(noticeAfter("wait 3000", HttpOutcome::kAnswered), "none");    // 1,500 ms after the third
+  EXPECT_EQ(replay.http().requestCount(), 3);
+}
+
+TEST_F(ShellTest, TheSoundFactoriesMakeANewHandleOrNullOrThrow) {
+  const SoundHandle first = root().commonSoundNeo("tregroDriverSound");
+  const SoundHandle second = root().commonSound("tregroDriverSoundClass");
+  EXPECT_EQ(&first.asset(), &second.asset());
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(root().commonSound("symClick"));
+  EXPECT_THROW(root().commonSoundNeo("TregroDriverSound"), std::runtime_error);
+}
+
+TEST_F(ShellTest, TheProtocolMarksEndsAndFramesAndListsControls) {
+  EXPECT_EQ(say("controls"), "control playButton 824 600 400 400\nok\n");
+  say("wait 3000");
+  say("press playButton");
+  EXPECT_EQ(say("release playButton"), "play tregroDriverSound 1\nok\n");
+  EXPECT_EQ(say("wait 20000"), "end tregroDriverSound\nok\n");
+  say("tap displayHenshinUnit");
+  EXPECT_THAT(say("controls"), Not(HasSubstr("areaDriver")));
+  EXPECT_THAT(say("tap activeLeftHiddenButton"), StartsWith("error"));
+  EXPECT_EQ(say("tap menuItemYilpaskelt"), "stop\nok\n");
+  EXPECT_EQ(say("wait 400"), "frame\nplay yilpaskeltDriverSound 1\nok\n");
+}
+
+TEST_F(ShellTest, AMalformedLineIsAnsweredWithAnErrorAndNothingElse) {
+  for (const char* line :
+       {"", "dance", "tap", "tap 1 2 3", "tap 1 x", "tap nan 4", "tap nobody", "tap .", "wait", "wait -5",
+        "wait 1e300", "wait soon", "label", "controls now", "shot /no/such/folder.png"}) {
+    const std::string answer = say(line);
+    EXPECT_THAT(answer, StartsWith("error ")) << line;
+    EXPECT_EQ(std::ranges::count(answer, '\n'), 1) << line;
+  }
+  const std::string file = testing::TempDir() + "beltsim shot.png";
+  EXPECT_EQ(say("shot " + file), "ok\n");
+  EXPECT_TRUE(std::filesystem::remove(file));
+}
+
+TEST(MissingAssets, AreNamedInTheLogAndBreakNothingElse) {
+  Pack pack = Pack::read(linkedPackBytes());
+  std::erase_if(pack.sounds, [](const SoundAsset& sound) { return sound.key == "blankNameSound"; });
+  std::erase_if(pack.pictures, [](const Picture& picture) { return picture.name == "shell/sky"; });
+  const Library library(std::move(pack));
+  Replay replay(library);
+  const std::string startUp = replay.answer("wait 3000");
+  EXPECT_THAT(startUp, HasSubstr("blankNameSound"));
+  EXPECT_THAT(startUp, HasSubstr("shell/sky"));
+  for (const char* line : {"tap playButton", "tap selectCardLeft", "tap areaMenuList.troultdil1",
+                           "tap matchCard", "tap activeLeftHiddenButton", "wait 5000"}) {
+    EXPECT_THAT(replay.answer(line), EndsWith("ok\n")) << line;
+  }
+}
+
+TEST(MissingAssets, ACardWithoutALogoShowsTheEmptyOne) {
+  Pack pack = Pack::read(linkedPackBytes());
+  std::erase_if(pack.pictures, [](const Picture& picture) { return picture.name == "logo_troultdil1"; });
+  const Library library(std::move(pack));
+  Replay replay(library);
+  for (const char* line : {"wait 3000", "tap playButton", "tap selectCardLeft"}) replay.answer(line);
+  EXPECT_THAT(replay.answer("tap areaMenuList.troultdil1"), StartsWith("log changeLogoCard error: "));
+  EXPECT_EQ(replay.clip("areaTiltwomLeft.tiltwom").symbol().name, "logo_none");
+}
+
+}  // namespace
+}  // namespace beltsim
