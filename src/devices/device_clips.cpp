@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#include "devices/bimjixriver/bimjixriver_belt.h"
+#include "devices/bimjixriver/bimjixriver_slot.h"
+#include "devices/geskedamrusher/geskedamrusher_belt.h"
+#include "devices/geskedamrusher/geskedamrusher_form.h"
 #include "devices/phone/rakplouzuk_weapon.h"
 
 namespace beltsim {
@@ -10,8 +14,13 @@ void bindDeviceClips(ClipFactory& clips, Shell& shell) {
   const auto app = std::ref(shell);
 
   // The scanning belt.
+  clips.bind<BimjixriverBelt>("BimjixriverBelt", app);
+  clips.bind<BimjixriverSlot>("BimjixriverSlot");
 
   // The card-base belt.
+  clips.bind<GeskedamrusherBelt>("GeskedamrusherBelt", app);
+  clips.bind<GeskedamrusherCardBase>("GeskedamrusherCardBase", app);
+  clips.bind<GeskedamrusherForm>("GeskedamrusherForm", app);
 
   // The past-hero belt, its add-ons and its gun.
 

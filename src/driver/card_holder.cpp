@@ -51,9 +51,7 @@ void CardHolder::changeCardFace() { showCardFace(child("ridecard"), slot().name)
 
 void CardHolder::changeLogoCard(std::string_view name) {
   const auto tryLogo = [this](std::string_view card) {
-    return stage().log().guard("changeLogoCard error: ", [&] {
-      logoWindow().replaceFirstChild("logo_" + std::string(card), "tiltwom");
-    });
+    return stage().log().guard("changeLogoCard error: ", [&] { showCardLogo(logoWindow(), card); });
   };
   if (!tryLogo(name)) tryLogo(kNoCard);
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "devices/bimjixriver/bimjixriver_belt.h"
 #include "devices/device_clips.h"
+#include "devices/geskedamrusher/geskedamrusher_belt.h"
 #include "driver/driver_clips.h"
 #include "driver/led_labels.h"
 #include "menu/menu_clips.h"
@@ -27,6 +29,8 @@ SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
 void SimulatorRoot::setUp() {
   atFrame(kStartFrame, [this] { enterStartScreen(); });
   atLabel(belt::kTregroun, [this] { enterMainScreen(); });
+  atLabel(belt::kBimjixriver, [this] { enterBimjixriverScreen(); });
+  atLabel(belt::kGeskedamrusher, [this] { enterGeskedamrusherScreen(); });
 }
 
 // The catalogue comes last: if the library lacks one of its sounds, all the rest is already working.
@@ -52,6 +56,24 @@ void SimulatorRoot::enterMainScreen() {
   matchCard.onTap([this, &matchCard] {
     matchCard.gotoAndPlay(label::kActive);
     selectMatchCard();
+  });
+}
+
+// The card menu keeps the page that it last showed.
+void SimulatorRoot::enterBimjixriverScreen() {
+  child("bimjixrivirOut").onTap([this] {
+    child<BimjixriverBelt>("areaBimjixriver").beltOutReset();
+    child("stageLight").gotoAndStop(label::kNone);
+  });
+}
+
+void SimulatorRoot::enterGeskedamrusherScreen() {
+  korweirMember_.menuSelect = page::kFirst;
+  play(commonSoundNeo("geskedamrusherStartSound"));
+  playBeltIntro();
+  child("geskedamrusherOut").onTap([this] {
+    child<GeskedamrusherBelt>("areaGesDriver").beltOutReset();
+    for (const auto* show : {"areaForm", "areaFormOver", "stageLight"}) child(show).gotoAndStop(label::kNone);
   });
 }
 

@@ -40,6 +40,8 @@ class SimulatorRoot : public Clip, public ScreenHost {
   void setUp() override;
   void enterStartScreen();
   void enterMainScreen();
+  void enterBimjixriverScreen();
+  void enterGeskedamrusherScreen();
   void selectMatchCard();
 
   CardMenu& areaMenuList() const { return child<CardMenu>("areaMenuList"); }

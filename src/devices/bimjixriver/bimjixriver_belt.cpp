@@ -1,0 +1,184 @@
+#include "devices/bimjixriver/bimjixriver_belt.h"
+
+#include <algorithm>
+
+#include "devices/bimjixriver/bimjixriver_slot.h"
+#include "runtime/stage.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::string_view kLever = "areaLever";
+constexpr int kPushesToDrain = 4;
+
+}  // namespace
+
+void BimjixriverBelt::setUp() {
+  play(entrySound_);
+  child(first_.slot).onTap([this] { onFirstSlot(); });
+  child(second_.slot).onTap([this] { onSecondSlot(); });
+  child("areaSelectCard2").onTap([this] { onSecondCardButton(); });
+  child(kLever).onTap([this] { onLever(); });
+  for (const Bay* bay : {&first_, &second_}) {
+    child<BimjixriverSlot>(bay->slot).onPushedIn([this, bay] {
+      changeCardFaceInside(*bay, bay->name);
+      activate(bay->inside);
+    });
+  }
+  onEveryFrame([this] { showState(); });
+}
+
+// The sequence, the pushes and the views inside carry over to the new card.
+void BimjixriverBelt::deliverBeltCard(std::string_view name, Side /*side*/) { startOver(name); }
+
+// Every pick ends the transformation, but this one is made in the middle of it.
+void BimjixriverBelt::deliverOtherMenuCard(std::string_view name) {
+  member().isHenshin = true;
+  cardRules().findInArray(name, second_.side);
+  changeCardFace(second_, name);
+}
+
+// itemRight keeps its card, which is never read while the second slot shows none.
+void BimjixriverBelt::beltOutReset() {
+  stopAllSounds();
+  cardRules().clearDataCardLeft();
+  startOver(kNoCard);
+  changeCardFaceInside(first_, kNoCard);
+  changeCardFaceInside(second_, kNoCard);
+  sequence_.clear();
+  numberCard2Indriver_ = 0;
+}
+
+void BimjixriverBelt::onFirstSlot() {
+  stopAllSounds();
+  if (member().isHenshin) return;
+  if (!first_.isScanned) {
+    sequence_.append(first_.base);
+    return scan(first_);
+  }
+  member().itemLeft.indriver = true;
+  activate(first_.slot);
+  play(pushSound_).thenLoop([this] { return sound(sequence_.numberReadyScan1().standbyLoop); });
+}
+
+void BimjixriverBelt::onSecondSlot() {
+  if (member().isFinish || !member().isHenshin || !second_.hasCard()) return;
+  stopAllSounds();
+  if (!second_.isScanned) return scan(second_);
+  ++numberCard2Indriver_;
+  activate(second_.slot);
+  play(drainSound_).then([this] { return member().itemRight.bimjixHenshinSound; });
+}
+
+void BimjixriverBelt::onSecondCardButton() {
+  if (member().isFinish || !member().isHenshin) return;
+  changeCardFace(second_, kNoCard);
+  shell().openOtherMenu(requester::kSecondSlot);
+  shell().showMenuPage(member().menuSelect);
+}
+
+void BimjixriverBelt::onLever() {
+  stopAllSounds();
+  if (!member().itemLeft.indriver || (isOpenLever_ && !member().isHenshin)) return;
+  if (isOpenLever_) {
+    armFinisher();
+  } else if (!member().isHenshin) {
+    transformBelt();
+  } else if (member().isFinish) {
+    fireFinisher();
+  }
+  isOpenLever_ = !isOpenLever_;
+  child(kLever).gotoAndPlay(isOpenLever_ ? label::kActive : label::kUnactive);
+}
+
+void BimjixriverBelt::scan(Bay& bay) {
+  child(bay.slot).gotoAndPlay(label::kReady);
+  bay.isScanned = true;
+  play(scanSound_)
+      .then([this, &bay] { return member().slot(bay.side).bimjixNameSound; })
+      .thenLoop(scannedLoop_);
+}
+
+void BimjixriverBelt::transformBelt() {
+  member().isHenshin = true;
+  play(leverSound_)
+      .thenDo([this] {
+        numberCard2Indriver_ = 0;
+        shell().lightStage(StageLight::kTransformation);
+      })
+      .then([this] { return sound(sequence_.numberReadyScan1().henshin); });
+}
+
+void BimjixriverBelt::armFinisher() {
+  member().isFinish = true;
+  if (!second_.hasCard()) return play(armSound_).thenLoop(armedLoop_, kLongRepeats);
+  play(secondArmSound_).thenLoop([this] { return isDrained() ? drainedArmedLoop_ : secondArmedLoop_; });
+}
+
+void BimjixriverBelt::fireFinisher() {
+  member().isFinish = false;
+  const bool hasSecond = second_.hasCard();
+  play(hasSecond ? secondFireSound_ : leverSound_)
+      .thenDo([this] { shell().lightStage(StageLight::kFinish); })
+      .then([this, hasSecond] {
+        const Finishers& finishers = sequence_.numberReadyScan1().finishers;
+        if (!hasSecond) return sound(finishers.alone);
+        return sound(isDrained() ? finishers.drained : finishers.withSecond);
+      });
+}
+
+// Closes the lever and leaves this card, unscanned, as the only one in the slots.
+void BimjixriverBelt::startOver(std::string_view name) {
+  changeCardFace(second_, kNoCard);
+  rest(kLever);
+  rest("areaLed");
+  isOpenLever_ = false;
+  changeCardFace(first_, name);
+}
+
+// A card must already have been looked up into the slot of the bay's side.
+void BimjixriverBelt::changeCardFace(Bay& bay, std::string_view name) {
+  bay.isScanned = false;
+  rest(bay.slot);
+  if (!showFace(bay.slot, name, bay.faceError)) return;
+  const CardSlot& slot = member().slot(bay.side);
+  bay.base = name == kNoCard ? kNoCard : slot.base;
+  bay.name = name == kNoCard ? kNoCard : slot.name;
+}
+
+void BimjixriverBelt::changeCardFaceInside(const Bay& bay, std::string_view name) {
+  showFace(bay.inside, name, bay.insideError);
+}
+
+bool BimjixriverBelt::showFace(std::string_view holder, std::string_view name, std::string_view errorPrefix) {
+  return stage().log().guard(errorPrefix, [&] { showCardFace(child(holder).child("ridecard"), name); });
+}
+
+bool BimjixriverBelt::isDrained() const { return numberCard2Indriver_ >= kPushesToDrain; }
+
+void BimjixriverBelt::showState() {
+  child("face").gotoAndStop(mood());
+  child("wings").gotoAndStop(mood());
+  child("sequenceLamps").gotoAndStop(sequence_.numberReadyScan1().name);
+  child("pushLamps").gotoAndStop(1 + std::min(numberCard2Indriver_, kPushesToDrain));
+  child("hint").gotoAndStop(nextTap());
+}
+
+std::string_view BimjixriverBelt::mood() const {
+  if (member().isFinish) return "armed";
+  if (member().isHenshin) return "awake";
+  return first_.isScanned ? "watching" : label::kNone;
+}
+
+std::string_view BimjixriverBelt::nextTap() const {
+  if (member().isFinish) return "fire";
+  if (member().isHenshin) {
+    if (!second_.hasCard()) return "pickSecond";
+    return second_.isScanned ? "drain" : "scanSecond";
+  }
+  if (member().itemLeft.indriver) return "transform";
+  if (!first_.hasCard()) return "pick";
+  return first_.isScanned ? "push" : "scan";
+}
+
+}  // namespace beltsim

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+
+#include "devices/bimjixriver/scan_sequence.h"
+#include "shell/state/belt.h"
+#include "shell/state/card_art.h"
+#include "shell/state/card_receiver.h"
+
+namespace beltsim {
+
+// The scanning belt. Cards are scanned in its first slot, one after another, and the last is pushed in; the
+// sequence chooses the voices. The lever transforms, and from then on arms and fires by turns. A second card,
+// scanned once and pushed any number of times, changes the finisher.
+class BimjixriverBelt : public Belt, public CardReceiver {
+ public:
+  using Belt::Belt;
+
+  void deliverBeltCard(std::string_view name, Side side) override;
+  void deliverOtherMenuCard(std::string_view name) override;
+  void beltOutReset();
+
+ private:
+  // One of the two slots with its view inside the belt, and the card that it shows.
+  struct Bay {
+    const Side side;
+    const std::string_view slot;
+    const std::string_view inside;
+    const std::string_view faceError;
+    const std::string_view insideError;
+
+    std::string_view base = kNoCard;
+    std::string_view name = kNoCard;
+    bool isScanned = false;
+
+    bool hasCard() const { return base != kNoCard; }
+  };
+
+  void setUp() override;
+  void onFirstSlot();
+  void onSecondSlot();
+  void onSecondCardButton();
+  void onLever();
+
+  void scan(Bay& bay);
+  void transformBelt();
+  void armFinisher();
+  void fireFinisher();
+  void startOver(std::string_view name);
+  void changeCardFace(Bay& bay, std::string_view name);
+  void changeCardFaceInside(const Bay& bay, std::string_view name);
+  bool showFace(std::string_view holder, std::string_view name, std::string_view errorPrefix);
+  bool isDrained() const;
+
+  void showState();
+  std::string_view mood() const;
+  std::string_view nextTap() const;
+
+  const SoundHandle entrySound_ = sound("bimjixriverSound");
+  const SoundHandle scanSound_ = sound("bimjixriverScanSound");
+  const SoundHandle scannedLoop_ = sound("bimjixriverBeforeHenshinLoop2Sound");
+  const SoundHandle pushSound_ = sound("bimjixriverPushCardSound");
+  const SoundHandle drainSound_ = sound("bimjixriverDrainSound");
+  const SoundHandle leverSound_ = sound("bimjixriverLeverSound");
+  const SoundHandle armSound_ = sound("bimjixriverLeverFastSound");
+  const SoundHandle armedLoop_ = sound("bimjixriverLoopFinishSound");
+  const SoundHandle secondArmSound_ = sound("bimjixriverLeverScan2Sound");
+  const SoundHandle secondArmedLoop_ = sound("bimjixriverLeverScan2LoopSound");
+  const SoundHandle drainedArmedLoop_ = sound("bimjixriverLeverScan2VaxmexbakLoopSound");  // spelt so
+  const SoundHandle secondFireSound_ = sound("bimjixriverLeverScan3Sound");
+
+  Bay first_{Side::kLeft, "areaCard", "areaCardInside",
+             "changeCardFace error: ", "changeCardFaceInside error: "};
+  Bay second_{Side::kRight, "areaCard2", "areaCard2Inside",
+              "changeCardFace2 error: ", "changeCardFace2Inside error: "};
+  ScanSequence sequence_;
+  bool isOpenLever_ = false;
+  int numberCard2Indriver_ = 0;  // pushes of all second cards since the transformation
+};
+
+}  // namespace beltsim

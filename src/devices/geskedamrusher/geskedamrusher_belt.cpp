@@ -1,0 +1,105 @@
+#include "devices/geskedamrusher/geskedamrusher_belt.h"
+
+#include <utility>
+
+#include "catalogue/categories.h"
+#include "shell/state/card_art.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::string_view kGrip = "changeModeButton";
+constexpr std::string_view kActionButton = "changemodeRB.activeButton";
+constexpr std::string_view kExhaust = "exhaust";
+constexpr std::string_view kLongBlast = "blast";
+constexpr std::string_view kMovedByLever[] = {"changeMode", kGrip, "gesBaseInside"};
+
+}  // namespace
+
+void GeskedamrusherBelt::setUp() {
+  child(kGrip).onTap([this] { onModeLever(); });
+  child("finishButton").onTap([this] { onFinishButton(); });
+  child(kActionButton).onTap([this] { onActionButton(); });
+  onEveryFrame([this] { showState(); });
+}
+
+void GeskedamrusherBelt::deliverBeltCard(std::string_view name, Side /*side*/) {
+  cardBase().changeCardFace(name);
+}
+
+// The mode lever stays as it is.
+void GeskedamrusherBelt::beltOutReset() {
+  stopAllSounds();
+  cardRules().clearDataCardLeft();
+  cardBase().changeCardFace(kNoCard);
+  rest(kExhaust);
+  play(outSound_);
+}
+
+void GeskedamrusherBelt::onModeLever() {
+  stopAllSounds();
+  isOpen_ = !isOpen_;
+  for (const std::string_view part : kMovedByLever) isOpen_ ? activate(part) : rest(part);
+  if (isOpen_) {
+    play(openSound_);
+  } else {
+    play(closeSound_).thenLoop([this] { return standbyLoop(); }, kLongRepeats);
+  }
+}
+
+void GeskedamrusherBelt::onFinishButton() {
+  if (!member().isHenshin || !member().itemLeft.indriver || member().isFinish) return;
+  stopAllSounds();
+  member().isFinish = true;
+  play(scrapSound_).thenLoop(scrapLoop_);
+}
+
+void GeskedamrusherBelt::onActionButton() {
+  stopAllSounds();
+  activate(kActionButton);
+  if (canTransform()) return transformBelt();
+  if (std::exchange(member().isFinish, false)) {
+    play(breakSound_);
+    child(kExhaust).gotoAndPlay(kLongBlast);
+    shell().lightStage(StageLight::kFinish);
+  } else {
+    play(attackSound_);
+    activate(kExhaust);
+  }
+}
+
+void GeskedamrusherBelt::transformBelt() {
+  const GeskedamrusherVoices* voices = cardBase().chooseVoices();
+  if (voices == nullptr) return;
+  play(sound(voices->henshin)).then(voices->hasClosingLine ? closingLine_ : SoundHandle());
+  member().isHenshin = true;
+  child(kExhaust).gotoAndPlay(kLongBlast);
+  shell().lightStage(StageLight::kTransformation);
+}
+
+SoundHandle GeskedamrusherBelt::standbyLoop() const {
+  if (!canTransform()) return {};
+  if (!cardBase().isOther()) return plainLoop_;
+  return member().itemLeft.originType == category::kOccult ? occultLoop_ : otherLoop_;
+}
+
+void GeskedamrusherBelt::showState() {
+  child("engine").gotoAndStop(revs());
+  child("burners").gotoAndStop(revs());
+  child("hint").gotoAndStop(nextTap());
+}
+
+std::string_view GeskedamrusherBelt::revs() const {
+  if (member().isFinish) return "redline";
+  if (member().isHenshin) return "running";
+  return member().itemLeft.indriver ? "idling" : label::kNone;
+}
+
+std::string_view GeskedamrusherBelt::nextTap() const {
+  if (canTransform() && !member().itemLeft.isEmpty()) return isOpen_ ? "close" : "transform";
+  if (member().isFinish) return "fire";
+  if (member().isHenshin) return "arm";
+  return member().itemLeft.isEmpty() ? "pick" : "push";
+}
+
+}  // namespace beltsim

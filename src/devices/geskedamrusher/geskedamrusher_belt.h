@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "devices/geskedamrusher/geskedamrusher_card_base.h"
+#include "shell/state/belt.h"
+
+namespace beltsim {
+
+// The card-base belt. Once its card is pushed in, the action button transforms; after that it attacks, or
+// fires the finisher that the finish button has armed. The mode lever tilts the card base, and closing it
+// starts a standby loop; no other control cares whether it is open.
+class GeskedamrusherBelt : public Belt {
+ public:
+  using Belt::Belt;
+
+  void deliverBeltCard(std::string_view name, Side side) override;
+  void beltOutReset();
+
+ private:
+  void setUp() override;
+  void onModeLever();
+  void onFinishButton();
+  void onActionButton();
+
+  void transformBelt();
+  SoundHandle standbyLoop() const;
+  bool canTransform() const { return !member().isHenshin && member().itemLeft.indriver; }
+  GeskedamrusherCardBase& cardBase() const { return child<GeskedamrusherCardBase>("gesBaseInside.areaCard"); }
+
+  void showState();
+  std::string_view revs() const;
+  std::string_view nextTap() const;
+
+  const SoundHandle openSound_ = sound("geskedamrusherGakinSound");
+  const SoundHandle closeSound_ = sound("geskedamrusherGokinSound");
+  const SoundHandle plainLoop_ = sound("geskedamrusherGokinLoopSound");
+  const SoundHandle otherLoop_ = sound("geskedamrusherGokinLoopOtherSound");
+  const SoundHandle occultLoop_ = sound("geskedamrusherOccultLoopSound");
+  const SoundHandle closingLine_ = sound("geskedamrusherOtherFinishSound");
+  const SoundHandle attackSound_ = sound("geskedamrusherAttackSound");
+  const SoundHandle scrapSound_ = sound("geskedamrusherScrapSound");
+  const SoundHandle scrapLoop_ = sound("geskedamrusherScrapLoopSound");
+  const SoundHandle breakSound_ = sound("geskedamrusherGeskedamBreakSound");
+  const SoundHandle outSound_ = sound("geskedamrusherOutSound");
+
+  bool isOpen_ = false;  // the mode lever
+};
+
+}  // namespace beltsim

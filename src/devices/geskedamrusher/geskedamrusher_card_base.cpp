@@ -1,0 +1,47 @@
+#include "devices/geskedamrusher/geskedamrusher_card_base.h"
+
+#include "runtime/stage.h"
+#include "shell/state/card_art.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::string_view kCard = "cardSet";
+
+}  // namespace
+
+void GeskedamrusherCardBase::setUp() {
+  child(kCard).onTap([this] {
+    stopAllSounds();
+    member().isHenshin ? eject() : pushIn();
+  });
+}
+
+void GeskedamrusherCardBase::changeCardFace(std::string_view name) {
+  rest(kCard);
+  showCardFace(child("ridecard"), name);
+}
+
+const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
+  const CardSlot& card = member().itemLeft;
+  if (const GeskedamrusherVoices* own = voicesOfBase(card.base)) return own;
+  stage().log().write(card.originType);
+  return voicesOfOrigin(card.originType);
+}
+
+void GeskedamrusherCardBase::pushIn() {
+  activate(kCard);
+  member().itemLeft.indriver = true;
+  const GeskedamrusherVoices* voices = chooseVoices();
+  isOther_ = voices == nullptr || voices->isOther;
+  play(pushSound_).then(voices != nullptr ? sound(voices->name) : SoundHandle()).thenLoop(pushLoop_);
+}
+
+// An armed finisher stays armed.
+void GeskedamrusherCardBase::eject() {
+  rest(kCard);
+  member().isHenshin = false;
+  member().itemLeft.indriver = false;
+}
+
+}  // namespace beltsim
