@@ -5,6 +5,14 @@
 #include "driver/daybreak_mark.h"
 #include "driver/led_colour.h"
 #include "driver/main_driver.h"
+#include "driver/units/bomiku_unit.h"
+#include "driver/units/plonturfa_unit.h"
+#include "driver/units/summon_card_button.h"
+#include "driver/units/tregroufestulsain_unit.h"
+#include "driver/units/tregrounpaslouk_unit.h"
+#include "driver/units/unit_aura.h"
+#include "driver/units/xtroultdil_button.h"
+#include "driver/units/yilpaskelt_unit.h"
 
 namespace beltsim {
 namespace {
@@ -38,6 +46,19 @@ void bindDriverClips(ClipFactory& clips, Shell& shell) {
     clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);
 
   clips.bind<DriverUnit>(unit::kBlank, app);
+  clips.bind<TregrounpasloukUnit>(unit::kTregrounpaslouk, app);
+  clips.bind<YilpaskeltUnit>(unit::kYilpaskelt, app);
+  clips.bind<TregroufestulsainUnit>(unit::kTregroufestulsain, app);
+  clips.bind<PlonturfaUnit>(unit::kPlonturfaUnit, app);
+  clips.bind<BomikuUnit>(unit::kBomikuUnit, app);
+
+  clips.bind<SummonCardButton>("SummonCardButton", app);
+  clips.bind<YilpaskeltCore>("YilpaskeltCore", app);
+  clips.bind<TregroufestulsainCore>("TregroufestulsainCore", app);
+  clips.bind<PlonturfaCreature>("PlonturfaCreature", app);
+  clips.bind<BomikuUnitBody>("BomikuUnitBody", app);
+  clips.bind<XtroultdilButton>("XtroultdilButton", app);
+  clips.bind<UnitAura>("UnitAura", app);
 }
 
 }  // namespace beltsim

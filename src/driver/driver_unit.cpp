@@ -46,6 +46,10 @@ void DriverUnit::playFinishSound(const MatchResult& match) {
   playNamedFinish(match, "tregroDriverFinishSound");
 }
 
+void DriverUnit::emptyBothSlots() {
+  for (const Side side : kSides) belt().emptySlot(side);
+}
+
 void DriverUnit::switchToLoop(std::string_view key) {
   stopAllSounds();
   playLoop(sound(key));

@@ -51,8 +51,12 @@ class DriverUnit : public ToyClip {
   virtual void playFinishSound(const MatchResult& match);
 
  protected:
+  // The last frame of a unit's attach animation.
+  static constexpr std::string_view kAttached = "attached";
+
   MainDriver& belt() const;
   bool areBothCardsIn() const { return member().itemLeft.indriver && member().itemRight.indriver; }
+  void emptyBothSlots();
   void switchToLoop(std::string_view key);
 
   // The one of three sounds that suits the match.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver/driver_unit.h"
+#include "driver/units/plonturfa_creature.h"
+
+namespace beltsim {
+
+// The rainbow unit. One tap wakes its creature and a second docks it; until then no card can be chosen.
+// It empties the belt both when it goes on and when it comes off.
+class PlonturfaUnit : public DriverUnit {
+ public:
+  using DriverUnit::DriverUnit;
+
+  void onAttached() override;
+  void onRemoving() override { emptyBothSlots(); }
+  void onBeltOpening() override { creature().openUrfaWing(); }
+
+  SoundHandle callCard(const CardSlot& slot) override;
+  void idleLoop(Side side) override;
+  void playHenshinSound(const MatchResult& match) override;
+  void finishReadyLoop() override;
+  void playFinishSound(const MatchResult& match) override;
+
+ private:
+  void setUp() override;
+  PlonturfaCreature& creature() const { return child<PlonturfaCreature>("urfaUnit"); }
+  void wake();
+  void dock();
+  void callCardsByName();
+  SoundChain callIfHeld(const CardSlot& slot);
+};
+
+}  // namespace beltsim

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/state/toy_clip.h"
+
+namespace beltsim {
+
+// The line unit's signal, which puts the troultdil piece on and takes it off by turns.
+class XtroultdilButton : public ToyClip {
+ public:
+  using ToyClip::ToyClip;
+
+ private:
+  void setUp() override;
+};
+
+}  // namespace beltsim
