@@ -21,7 +21,7 @@ void BimjixriverBelt::setUp() {
   child(kLever).onTap([this] { onLever(); });
   for (const Bay* bay : {&first_, &second_}) {
     child<BimjixriverSlot>(bay->slot).onPushedIn([this, bay] {
-      changeCardFaceInside(*bay, bay->name);
+      changeCardFaceInside(*bay, bay->originNameCard);
       activate(bay->inside);
     });
   }
@@ -52,8 +52,8 @@ void BimjixriverBelt::beltOutReset() {
 void BimjixriverBelt::onFirstSlot() {
   stopAllSounds();
   if (member().isHenshin) return;
-  if (!first_.isScanned) {
-    sequence_.append(first_.base);
+  if (!first_.isScanCard) {
+    sequence_.append(first_.existingSymbolInstanceName);
     return scan(first_);
   }
   member().itemLeft.indriver = true;
@@ -64,7 +64,7 @@ void BimjixriverBelt::onFirstSlot() {
 void BimjixriverBelt::onSecondSlot() {
   if (member().isFinish || !member().isHenshin || !second_.hasCard()) return;
   stopAllSounds();
-  if (!second_.isScanned) return scan(second_);
+  if (!second_.isScanCard) return scan(second_);
   ++numberCard2Indriver_;
   activate(second_.slot);
   play(drainSound_).then([this] { return member().itemRight.bimjixHenshinSound; });
@@ -93,7 +93,7 @@ void BimjixriverBelt::onLever() {
 
 void BimjixriverBelt::scan(Bay& bay) {
   child(bay.slot).gotoAndPlay(label::kReady);
-  bay.isScanned = true;
+  bay.isScanCard = true;
   play(scanSound_)
       .then([this, &bay] { return member().slot(bay.side).bimjixNameSound; })
       .thenLoop(scannedLoop_);
@@ -104,7 +104,7 @@ void BimjixriverBelt::transformBelt() {
   play(leverSound_)
       .thenDo([this] {
         numberCard2Indriver_ = 0;
-        shell().lightStage(StageLight::kTransformation);
+        lightUp(StageLight::kTransformation);
       })
       .then([this] { return sound(sequence_.numberReadyScan1().henshin); });
 }
@@ -119,7 +119,7 @@ void BimjixriverBelt::fireFinisher() {
   member().isFinish = false;
   const bool hasSecond = second_.hasCard();
   play(hasSecond ? secondFireSound_ : leverSound_)
-      .thenDo([this] { shell().lightStage(StageLight::kFinish); })
+      .thenDo([this] { lightUp(StageLight::kFinish); })
       .then([this, hasSecond] {
         const Finishers& finishers = sequence_.numberReadyScan1().finishers;
         if (!hasSecond) return sound(finishers.alone);
@@ -132,18 +132,19 @@ void BimjixriverBelt::startOver(std::string_view name) {
   changeCardFace(second_, kNoCard);
   rest(kLever);
   rest("areaLed");
+  rest("outburst");
   isOpenLever_ = false;
   changeCardFace(first_, name);
 }
 
 // A card must already have been looked up into the slot of the bay's side.
 void BimjixriverBelt::changeCardFace(Bay& bay, std::string_view name) {
-  bay.isScanned = false;
+  bay.isScanCard = false;
   rest(bay.slot);
   if (!showFace(bay.slot, name, bay.faceError)) return;
   const CardSlot& slot = member().slot(bay.side);
-  bay.base = name == kNoCard ? kNoCard : slot.base;
-  bay.name = name == kNoCard ? kNoCard : slot.name;
+  bay.existingSymbolInstanceName = name == kNoCard ? kNoCard : slot.base;
+  bay.originNameCard = name == kNoCard ? kNoCard : slot.name;
 }
 
 void BimjixriverBelt::changeCardFaceInside(const Bay& bay, std::string_view name) {
@@ -156,6 +157,11 @@ bool BimjixriverBelt::showFace(std::string_view holder, std::string_view name, s
 
 bool BimjixriverBelt::isDrained() const { return numberCard2Indriver_ >= kPushesToDrain; }
 
+void BimjixriverBelt::lightUp(StageLight light) {
+  shell().lightStage(light);
+  child("outburst").gotoAndPlay(light == StageLight::kTransformation ? "henshin" : "finish");
+}
+
 void BimjixriverBelt::showState() {
   child("face").gotoAndStop(mood());
   child("wings").gotoAndStop(mood());
@@ -167,18 +173,18 @@ void BimjixriverBelt::showState() {
 std::string_view BimjixriverBelt::mood() const {
   if (member().isFinish) return "armed";
   if (member().isHenshin) return "awake";
-  return first_.isScanned ? "watching" : label::kNone;
+  return first_.isScanCard ? "watching" : label::kNone;
 }
 
 std::string_view BimjixriverBelt::nextTap() const {
   if (member().isFinish) return "fire";
   if (member().isHenshin) {
     if (!second_.hasCard()) return "pickSecond";
-    return second_.isScanned ? "drain" : "scanSecond";
+    return second_.isScanCard ? "drain" : "scanSecond";
   }
   if (member().itemLeft.indriver) return "transform";
   if (!first_.hasCard()) return "pick";
-  return first_.isScanned ? "push" : "scan";
+  return first_.isScanCard ? "push" : "scan";
 }
 
 }  // namespace beltsim

@@ -29,11 +29,11 @@ class BimjixriverBelt : public Belt, public CardReceiver {
     const std::string_view faceError;
     const std::string_view insideError;
 
-    std::string_view base = kNoCard;
-    std::string_view name = kNoCard;
-    bool isScanned = false;
+    std::string_view existingSymbolInstanceName = kNoCard;  // the card's base
+    std::string_view originNameCard = kNoCard;              // its name
+    bool isScanCard = false;
 
-    bool hasCard() const { return base != kNoCard; }
+    bool hasCard() const { return existingSymbolInstanceName != kNoCard; }
   };
 
   void setUp() override;
@@ -52,6 +52,7 @@ class BimjixriverBelt : public Belt, public CardReceiver {
   bool showFace(std::string_view holder, std::string_view name, std::string_view errorPrefix);
   bool isDrained() const;
 
+  void lightUp(StageLight light);
   void showState();
   std::string_view mood() const;
   std::string_view nextTap() const;
