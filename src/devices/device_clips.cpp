@@ -6,7 +6,13 @@
 #include "devices/bimjixriver/bimjixriver_slot.h"
 #include "devices/geskedamrusher/geskedamrusher_belt.h"
 #include "devices/geskedamrusher/geskedamrusher_form.h"
+#include "devices/gun/tregroungun_open_part.h"
+#include "devices/gun/tregroungun_weapon.h"
 #include "devices/phone/rakplouzuk_weapon.h"
+#include "devices/riser_weapon/riser_weapon.h"
+#include "devices/sword/extregropaslouk_weapon.h"
+#include "devices/tornado/tregrountornado_part.h"
+#include "devices/tornado/tregrountornado_weapon.h"
 
 namespace beltsim {
 
@@ -25,6 +31,13 @@ void bindDeviceClips(ClipFactory& clips, Shell& shell) {
   // The past-hero belt, its add-ons and its gun.
 
   // The weapons of the main screen.
+  clips.bind<TregroungunWeapon>("TregroungunWeapon", app);
+  clips.bind<TregroungunOpenPart>("TregroungunOpenPart", app);
+  clips.bind<TregrountornadoWeapon>("TregrountornadoWeapon", app);
+  clips.bind<TregrountornadoPart>("TregrountornadoPart");
+  clips.bind<ExtregropasloukWeapon>("ExtregropasloukWeapon", app);
+  clips.bind<RiserWeapon>("TiltwomriserWeapon", app, kTiltwomriserVoices);
+  clips.bind<RiserWeapon>("TiltwomriserfroumrarkWeapon", app, kTiltwomriserfroumrarkVoices);
   clips.bind<RakplouzukWeapon>("RakplouzukWeapon", app);
 }
 

@@ -23,6 +23,9 @@ void RakplouzukWeapon::onButton() {
   stopAllSounds();
   activate("activeButton");
   play(pressSound_).then(sound(kStepVoices[numberRakplouzuk_]));
+  showMove();
+  activate("works");
+  showCount("screen", static_cast<int>(numberRakplouzuk_) + 1);
   numberRakplouzuk_ = (numberRakplouzuk_ + 1) % kStepVoices.size();
 }
 

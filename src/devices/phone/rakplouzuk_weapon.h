@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
-#include "shell/state/toy_clip.h"
+#include "devices/weapon/weapon.h"
 
 namespace beltsim {
 
 // The phone. It takes no card; each press of its button plays the next of twelve voices.
-class RakplouzukWeapon : public ToyClip {
+class RakplouzukWeapon : public Weapon {
  public:
-  using ToyClip::ToyClip;
+  using Weapon::Weapon;
 
  private:
   void setUp() override;

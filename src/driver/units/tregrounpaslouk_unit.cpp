@@ -2,55 +2,51 @@
 
 #include <algorithm>
 
+#include "catalogue/card_names.h"
 #include "driver/main_driver.h"
 #include "shell/state/card_art.h"
+#include "shell/state/sword_voices.h"
 
 namespace beltsim {
 namespace {
 
 constexpr std::string_view kOnLoop = "tregroupaslouKaskrarkOnLoopSound";
 
-// What the sword says for one card. Where a call is empty, it says the card's plain name.
+// What the sword says for one card. Where the call is empty, it says the card's plain name.
 struct SwordCard {
   std::string_view name;
   std::string_view nameCall;
   std::string_view henshinLine;
-  std::string_view finishCall;
   std::string_view loop = kOnLoop;
 };
 
-// The assets are spelt "Fenehand" and "Fisvlark" in some places and not in others.
+// Two assets are spelt "Fisvlark".
 constexpr SwordCard kSwordCards[] = {
-    {"vloukrand", "extregropasloukVloukrandNameSound", "extregropasloukVloukrandHenshinSound",
-     "extregropasloukVloukrandFinishNameSound"},
-    {"gorkloult", "extregropasloukGorkloultNameSound", "extregropasloukGorkloultHenshinSound",
-     "extregropasloukGorkloultFinishNameSound"},
-    {"fenehund", "extregropasloukFenehundNameSound", "extregropasloukFenehundHenshinSound",
-     "extregropasloukFenehandFinishNameSound"},
-    {"peiyaisslo", "extregropasloukPeiyaissloNameSound", "extregropasloukPeiyaissloHenshinSound",
-     "extregropasloukPeiyaissloFinishNameSound"},
-    {"tultmipesk", "extregropasloukTultmipeskNameSound", "extregropasloukTultmipeskHenshinSound",
-     "extregropasloukTultmipeskFinishNameSound"},
-    {"toltsumsta", "extregropasloukToltsumstaNameSound", "extregropasloukToltsumstaHenshinSound",
-     "extregropasloukToltsumstaFinishNameSound"},
-    {"fisvlirk", "extregropasloukFisvlarkNameSound", "extregropasloukFisvlarkHenshinSound",
-     "extregropasloukFisvlirkFinishNameSound"},
-    {"vlairmas", "extregropasloukVlairmasNameSound", "extregropasloukVlairmasHenshinSound",
-     "extregropasloukVlairmasFinishNameSound"},
+    {"vloukrand", "extregropasloukVloukrandNameSound", "extregropasloukVloukrandHenshinSound"},
+    {"gorkloult", "extregropasloukGorkloultNameSound", "extregropasloukGorkloultHenshinSound"},
+    {"fenehund", "extregropasloukFenehundNameSound", "extregropasloukFenehundHenshinSound"},
+    {"peiyaisslo", "extregropasloukPeiyaissloNameSound", "extregropasloukPeiyaissloHenshinSound"},
+    {"tultmipesk", "extregropasloukTultmipeskNameSound", "extregropasloukTultmipeskHenshinSound"},
+    {"toltsumsta", "extregropasloukToltsumstaNameSound", "extregropasloukToltsumstaHenshinSound"},
+    {"fisvlirk", "extregropasloukFisvlarkNameSound", "extregropasloukFisvlarkHenshinSound"},
+    {"vlairmas", "extregropasloukVlairmasNameSound", "extregropasloukVlairmasHenshinSound"},
     {"guskbelrek", "extregropasloukGuskbelrekNameSound", "extregropasloukGuskbelrekHenshinSound",
-     "extregropasloukGuskbelrekFinishNameSound", "extregropasloukGuskbelrekLoopSound"},
-    {"skolal", "extregropasloukSkolalNameSound", "extregropasloukSkolalHenshinSound",
-     "extregropasloukSkolalFinishNameSound"},
-    {"bemtratrur", "extregropasloukBemtratrurNameSound", "extregropasloukBemtratrurHenshinSound",
-     "extregropasloukBemtratrurFinishNameSound"},
-    {"bomiku", "extregropasloukBomikuNameSound", "extregropasloukBomikuHenshinSound", "bomikuOnlyNameSound"},
-    {"fraiklegik", "extregropasloukFraiklegikNameSound", "extregropasloukFraiklegikHenshinSound", ""},
+     "extregropasloukGuskbelrekLoopSound"},
+    {"skolal", "extregropasloukSkolalNameSound", "extregropasloukSkolalHenshinSound"},
+    {"bemtratrur", "extregropasloukBemtratrurNameSound", "extregropasloukBemtratrurHenshinSound"},
+    {"bomiku", "extregropasloukBomikuNameSound", "extregropasloukBomikuHenshinSound"},
+    {"fraiklegik", "extregropasloukFraiklegikNameSound", "extregropasloukFraiklegikHenshinSound"},
 };
-constexpr SwordCard kAnyOtherCard{"", "", "tregroupaslouHenshinOtherSound", ""};
+constexpr SwordCard kAnyOtherCard{"", "", "tregroupaslouHenshinOtherSound"};
 
 const SwordCard& swordCardOf(const MainDriver& belt) {
   const auto* found = std::ranges::find(kSwordCards, belt.tiltwomNameTregropaslouk(), &SwordCard::name);
   return found != std::end(kSwordCards) ? *found : kAnyOtherCard;
+}
+
+// The unit knows one card more than the sword in the hand does.
+std::string_view finishCallOf(std::string_view name) {
+  return name == card::kBomiku ? "bomikuOnlyNameSound" : swordFinishVoice(name);
 }
 
 }  // namespace
@@ -89,7 +85,8 @@ void TregrounpasloukUnit::playHenshinSound(const MatchResult& match) {
 void TregrounpasloukUnit::finishReadyLoop() { playLoop(sound("tregroupaslouFinishLoopSound")); }
 
 void TregrounpasloukUnit::playFinishSound(const MatchResult& /*match*/) {
-  play(soundOrCardName(swordCardOf(belt()).finishCall)).then(sound("tregroupaslouFinishSound"));
+  play(soundOrCardName(finishCallOf(belt().tiltwomNameTregropaslouk())))
+      .then(sound("tregroupaslouFinishSound"));
 }
 
 SoundHandle TregrounpasloukUnit::soundOrCardName(std::string_view key) const {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "devices/weapon/weapon.h"
+#include "shell/state/card_receiver.h"
+
+namespace beltsim {
+
+// The sword. Each card arms it for one finisher. It has no eject: a new card takes the old one's place.
+class ExtregropasloukWeapon : public Weapon, public CardReceiver {
+ public:
+  using Weapon::Weapon;
+
+  void deliverOtherMenuCard(std::string_view name) override { changeCardFace(name); }
+
+ private:
+  void setUp() override;
+  void changeCardFace(std::string_view cardName);
+  void onTrigger();
+  void playFinisher();
+
+  const SoundHandle entrySound_ = sound("extregropasloukSound");
+  const SoundHandle pushSound_ = sound("tregroupaslouPushCardSound");
+  const SoundHandle finishLoopSound_ = sound("extregropasloukFinishLoopSound");
+  const SoundHandle attackSound_ = sound("extregropasloukAttackSound");
+  const SoundHandle crossSlashSound_ = sound("extregropasloukXSlashSound");
+  const SoundHandle cardSlashSound_ = sound("extregropasloukTiltwomSlashSound");
+
+  bool hasCard_ = false;
+  bool isFinish_ = false;  // armed; the belt's flag of this name is another one
+};
+
+}  // namespace beltsim
