@@ -13,6 +13,15 @@
 #include "devices/sword/extregropaslouk_weapon.h"
 #include "devices/tornado/tregrountornado_part.h"
 #include "devices/tornado/tregrountornado_weapon.h"
+#include "devices/magnum/vostrel_magnum_gun.h"
+#include "devices/phone/rakplouzuk_weapon.h"
+#include "devices/stojelriser/stojelriser_body.h"
+#include "devices/stojelriser/stojelriser_card_holder.h"
+#include "devices/stojelriser/stojelriser_unit.h"
+#include "devices/vostrelriver/vostrel_card_holder.h"
+#include "devices/vostrelriver/vostrel_form.h"
+#include "devices/vostrelriver/vostrelriver_belt.h"
+#include "devices/wusral/wusral_panel.h"
 
 namespace beltsim {
 
@@ -29,6 +38,15 @@ void bindDeviceClips(ClipFactory& clips, Shell& shell) {
   clips.bind<GeskedamrusherForm>("GeskedamrusherForm", app);
 
   // The past-hero belt, its add-ons and its gun.
+  clips.bind<VostrelriverBelt>("VostrelriverBelt", app);
+  clips.bind<VostrelDriverBody>("VostrelDriverBody", app);
+  clips.bind<VostrelCardHolder>("VostrelCardHolder", app);
+  clips.bind<VostrelForm>("VostrelForm", app);
+  clips.bind<StojelriserUnit>(unit::kStojelriser, app);
+  clips.bind<StojelriserBody>("StojelriserBody", app);
+  clips.bind<StojelriserCardHolder>("StojelriserCardHolder", app);
+  clips.bind<WusralPanel>("WusralPanel", app);
+  clips.bind<VostrelMagnumGun>("VostrelMagnumGun", app);
 
   // The weapons of the main screen.
   clips.bind<TregroungunWeapon>("TregroungunWeapon", app);

@@ -43,6 +43,8 @@ void ItemChooser::setUp() {
   atPage(kDriverPage, &ItemChooser::offerBelts);
   atPage(kUnitPage, &ItemChooser::offerUnits);
   atPage(kWeaponPage, &ItemChooser::offerWeapons);
+  atPage(kVostrelItemPage, &ItemChooser::offerAddOns);
+  atPage(kVostrelWeaponPage, &ItemChooser::offerVostrelWeapon);
 }
 
 void ItemChooser::atPage(std::string_view page, void (ItemChooser::*offerItems)()) {
@@ -72,6 +74,21 @@ void ItemChooser::offerUnits() {
 
 void ItemChooser::offerWeapons() {
   for (const Item& item : kWeapons) offer(item.button, [this, &item] { selectSummonWeapon(item.key); });
+}
+
+void ItemChooser::offerAddOns() {
+  offer("menuItemWusral21", [this] {
+    host().showPanelButtons(true);
+    selectHenshinWusral(unit::kWusral21);
+  });
+  offer("menuItemStojelriser", [this] {
+    selectHenshinWusral(unit::kStojelriser);
+    play(sound("stojelriserSound"));
+  });
+}
+
+void ItemChooser::offerVostrelWeapon() {
+  offer("menuItemVostrelMagnum", [this] { selectWeaponVostrel("vostrelmagnum"); });
 }
 
 void ItemChooser::choosePlainBelt() {
@@ -107,6 +124,24 @@ void ItemChooser::selectSummonWeapon(std::string_view weaponKey) {
   stopAllSounds();
   onScreen("displayHenshinWeapon").gotoAndStop(label::kRemove);
   onScreen("areaWeapon").gotoAndStop(weaponKey);
+}
+
+void ItemChooser::selectHenshinWusral(std::string_view unitKey) {
+  VostrelriverBelt& belt = vostrelriverBelt();
+  belt.autoOpenVostrelriver();
+  belt.showBody(false);
+  cardRules().clearDataCardLeft();
+  if (member().unitName == unitKey) return;
+  stopAllSounds();
+  onScreen("displayHenshinWusral").gotoAndStop(label::kRemove);
+  member().unitName = unitKey;
+  belt.changeUnitDriver(unitKey);
+}
+
+void ItemChooser::selectWeaponVostrel(std::string_view weaponKey) {
+  stopAllSounds();
+  onScreen("areaVostrelWeapon").gotoAndStop(weaponKey);
+  onScreen("displayVostrelWeapon").gotoAndStop(label::kRemove);
 }
 
 }  // namespace beltsim

@@ -13,6 +13,8 @@ class ItemChooser : public MenuClip {
   static constexpr std::string_view kDriverPage = "driver";
   static constexpr std::string_view kUnitPage = "unit";
   static constexpr std::string_view kWeaponPage = "weapon";
+  static constexpr std::string_view kVostrelItemPage = "vostrelItem";
+  static constexpr std::string_view kVostrelWeaponPage = "vostrelwp";
 
   using MenuClip::MenuClip;
 
@@ -23,12 +25,16 @@ class ItemChooser : public MenuClip {
   void offerBelts();
   void offerUnits();
   void offerWeapons();
+  void offerAddOns();
+  void offerVostrelWeapon();
 
   void choosePlainBelt();
   void chooseDaybreakBelt();
   void selectHenshinBelt(std::string_view beltKey);
   void selectHenshinUnitBelt(std::string_view unitKey);
   void selectSummonWeapon(std::string_view weaponKey);
+  void selectHenshinWusral(std::string_view unitKey);
+  void selectWeaponVostrel(std::string_view weaponKey);
 };
 
 }  // namespace beltsim

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "devices/vostrelriver/vostrelriver_belt.h"
 #include "driver/main_driver.h"
 #include "menu/screen_host.h"
 #include "shell/state/toy_clip.h"
@@ -21,6 +22,7 @@ class MenuClip : public ToyClip {
     return host_.screen().child<T>(path);
   }
   MainDriver& mainDriver() const { return onScreen<MainDriver>("areaDriver"); }
+  VostrelriverBelt& vostrelriverBelt() const { return onScreen<VostrelriverBelt>("areaZaiskbrirriver"); }
 
  private:
   ScreenHost& host_;

@@ -10,7 +10,9 @@
 #include "menu/pop_up_button.h"
 #include "menu/slot_button.h"
 #include "menu/unit_button.h"
+#include "menu/vostrel_weapon_button.h"
 #include "menu/weapon_button.h"
+#include "menu/wusral_button.h"
 
 namespace beltsim {
 
@@ -30,6 +32,8 @@ void bindMenuClips(ClipFactory& clips, ScreenHost& host) {
   clips.bind<SlotButton>("SlotButtonRight", app, Side::kRight);
   clips.bind<UnitButton>("UnitButton", app);
   clips.bind<WeaponButton>("WeaponButton", app);
+  clips.bind<WusralButton>("WusralButton", app);
+  clips.bind<VostrelWeaponButton>("VostrelWeaponButton", app);
 }
 
 }  // namespace beltsim

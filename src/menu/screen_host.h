@@ -20,6 +20,9 @@ class ScreenHost : public Shell {
   virtual void setDaybreak(bool isOn) = 0;
   // True once after each entry to the past-hero screen.
   virtual bool takeFirstOpenMenuVostrel() = 0;
+  // The touch panel takes no card, so while it is attached the zoom toggle stands in for the slot button and
+  // the out button. Bringing those back ends the zoom.
+  virtual void showPanelButtons(bool isShown) = 0;
 };
 
 }  // namespace beltsim

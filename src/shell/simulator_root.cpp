@@ -5,6 +5,7 @@
 #include "devices/bimjixriver/bimjixriver_belt.h"
 #include "devices/device_clips.h"
 #include "devices/geskedamrusher/geskedamrusher_belt.h"
+#include "devices/vostrelriver/vostrelriver_belt.h"
 #include "driver/driver_clips.h"
 #include "driver/led_labels.h"
 #include "menu/menu_clips.h"
@@ -31,6 +32,7 @@ void SimulatorRoot::setUp() {
   atLabel(belt::kTregroun, [this] { enterMainScreen(); });
   atLabel(belt::kBimjixriver, [this] { enterBimjixriverScreen(); });
   atLabel(belt::kGeskedamrusher, [this] { enterGeskedamrusherScreen(); });
+  atLabel(belt::kVostrelriver, [this] { enterVostrelriverScreen(); });
 }
 
 // The catalogue comes last: if the library lacks one of its sounds, all the rest is already working.
@@ -77,6 +79,17 @@ void SimulatorRoot::enterGeskedamrusherScreen() {
   });
 }
 
+void SimulatorRoot::enterVostrelriverScreen() {
+  korweirMember_.menuSelect = page::kFirst;
+  isFirstOpenMenuVostrel_ = false;
+  zoom_.start();
+  play(commonSoundNeo("vostrelDriverSound"));
+  child("vostrelriverOut").onTap([this] {
+    child<VostrelriverBelt>("areaZaiskbrirriver").beltOutReset();
+    child("stageLight").gotoAndStop(label::kNone);
+  });
+}
+
 void SimulatorRoot::selectMatchCard() {
   const auto partner = cardRules_.findPartner(areaDriver().getUnitDriver().isModeSpecial());
   if (partner) areaMenuList().selectAndPlayCardSummon(partner->name, partner->side);
@@ -110,6 +123,12 @@ void SimulatorRoot::setDaybreak(bool isOn) {
 
 bool SimulatorRoot::takeFirstOpenMenuVostrel() {
   return korweirMember_.henshinBelt == belt::kVostrelriver && !std::exchange(isFirstOpenMenuVostrel_, true);
+}
+
+void SimulatorRoot::showPanelButtons(bool isShown) {
+  child("vostrelriverOut").setVisible(!isShown);
+  child("selectCardLeft").setVisible(!isShown);
+  zoom_.offer(isShown);
 }
 
 }  // namespace beltsim

@@ -7,6 +7,7 @@
 #include "menu/card_menu.h"
 #include "menu/screen_host.h"
 #include "runtime/adverts.h"
+#include "shell/belt_zoom.h"
 #include "shell/connectivity_probe.h"
 #include "shell/settings.h"
 #include "shell/tap_effect.h"
@@ -35,6 +36,7 @@ class SimulatorRoot : public Clip, public ScreenHost {
   void enterBeltScreen(std::string_view beltKey) override { enterAfresh(beltKey); }
   void setDaybreak(bool isOn) override;
   bool takeFirstOpenMenuVostrel() override;
+  void showPanelButtons(bool isShown) override;
 
  private:
   void setUp() override;
@@ -42,6 +44,7 @@ class SimulatorRoot : public Clip, public ScreenHost {
   void enterMainScreen();
   void enterBimjixriverScreen();
   void enterGeskedamrusherScreen();
+  void enterVostrelriverScreen();
   void selectMatchCard();
 
   CardMenu& areaMenuList() const { return child<CardMenu>("areaMenuList"); }
@@ -51,6 +54,7 @@ class SimulatorRoot : public Clip, public ScreenHost {
   const std::string advertUnitId_;
   Adverts adverts_;
   TapEffect tapEffect_{*this};
+  BeltZoom zoom_{*this};
   ConnectivityProbe probe_;
 
   KorweirMember korweirMember_;

@@ -1,0 +1,23 @@
+#include "devices/vostrelriver/vostrel_form.h"
+
+#include "shell/state/card_art.h"
+
+namespace beltsim {
+
+void VostrelForm::setUp() {
+  atLabel(label::kNone, [this] { shownCard_ = {}; });
+  atLabel(label::kActive, [this] {
+    shownCard_ = slot().name;
+    showCardFace(child("hero"), shownCard_);
+  });
+  onEveryFrame([this] { followState(); });
+}
+
+void VostrelForm::followState() {
+  if (!member().isHenshin || !slot().indriver) return gotoAndStop(label::kNone);
+  if (shownCard_ != slot().name) enterAfresh(label::kActive);
+  const bool isGunShown = parent()->child("areaVostrelWeapon").currentLabel() != label::kNone;
+  child("projection").gotoAndStop(isGunShown ? "aside" : "centre");
+}
+
+}  // namespace beltsim

@@ -1,0 +1,113 @@
+#include "devices/vostrelriver/vostrelriver_belt.h"
+
+#include <utility>
+
+#include "catalogue/card_names.h"
+
+namespace beltsim {
+namespace {
+
+constexpr std::string_view kHandles[] = {"activeLeftButton", "activeRightButton"};
+constexpr std::string_view kHandleAreas[] = {"buttonLeftOver", "buttonRightOver"};
+
+}  // namespace
+
+void VostrelriverBelt::setUp() {
+  for (const auto handle : kHandles) child(handle).onTap([this] { playSoundCard(); });
+  for (const auto area : kHandleAreas) child(area).onTap([this] { playSoundCard(); });
+  onEveryFrame([this] { child("cue").gotoAndStop(nextStep()); });
+}
+
+// Stops nothing: the old card's loop plays on until the new card is pushed.
+void VostrelriverBelt::deliverBeltCard(std::string_view /*name*/, Side /*side*/) {
+  if (member().unitName == unit::kStojelriser) {
+    riserHolder().gotoAndStop(label::kNone);
+    riserHolder().gotoAndStop(vostrel_holder::kOpen);
+    return;
+  }
+  clearDataVostrel();
+  areaVostrelDriver().areaCard().gotoAndStop(vostrel_holder::kBack);
+}
+
+void VostrelriverBelt::beltOutReset() {
+  if (member().unitName == unit::kWusral21) return;
+  stopAllSounds();
+  cardRules().clearDataCardLeft();
+  if (member().unitName == unit::kStojelriser) {
+    riserHolder().gotoAndStop(label::kNone);
+  } else {
+    clearDataVostrel();
+  }
+  play(outCardSound_);
+}
+
+void VostrelriverBelt::clearDataVostrel() {
+  areaVostrelDriver().reset();
+  if (isActiveZaiskbrir_) closeBelt();
+}
+
+void VostrelriverBelt::autoOpenVostrelriver() {
+  for (const auto handle : kHandles) activate(handle);
+  isActiveZaiskbrir_ = true;
+}
+
+void VostrelriverBelt::changeUnitDriver(std::string_view unitKey) {
+  child("areaUnit").replaceFirstChild(unitKey, "unitDriver");
+}
+
+void VostrelriverBelt::playSoundCard() {
+  if (!member().unitName.empty() || !slot().indriver) return;
+  stopAllSounds();
+  if (!isActiveZaiskbrir_) return openBelt();
+  closeBelt();
+  if (!member().isHenshin || member().isFinish) return;
+  member().isFinish = true;
+  play(attackRideSound_).thenLoop(attackRideLoopSound_);
+}
+
+void VostrelriverBelt::openBelt() {
+  autoOpenVostrelriver();
+  areaDriver().gotoAndPlay(label::kActive);
+  playHenshinSound();
+}
+
+void VostrelriverBelt::closeBelt() {
+  for (const auto handle : kHandles) rest(handle);
+  isActiveZaiskbrir_ = false;
+  areaDriver().gotoAndPlay(label::kUnactive);
+}
+
+void VostrelriverBelt::playHenshinSound() {
+  stopAllSounds();
+  areaVostrelDriver().openDoors();
+  if (!std::exchange(member().isHenshin, true)) return playTransformation();
+  if (std::exchange(member().isFinish, false)) playFinisher();
+}
+
+// The own hero's card alone, without a marker, goes without the calls around its voices.
+void VostrelriverBelt::playTransformation() {
+  shell().lightStage(StageLight::kTransformation);
+  const bool hasCalls = slot().name != card::kVostrel;
+  SoundChain steps = play(closeSound_);
+  if (hasCalls) steps.then(gorgeousSound_);
+  steps.then(voice(&CardSlot::vostrelNameSound)).then(voice(&CardSlot::vostrelHenshinSound));
+  if (hasCalls) steps.then([this] { return isPastHeroCard() ? henshinEndSound_ : SoundHandle(); });
+}
+
+void VostrelriverBelt::playFinisher() {
+  play(closeSound_).thenDo([this] {
+    SoundChain steps = chain();
+    if (slot().vostrelFinishNameSound) steps.then(slot().vostrelFinishNameSound);
+    steps.thenDo([this] { shell().lightStage(StageLight::kFinish); }).then(finishSound_);
+  });
+}
+
+// The label of the cue that leads the player on. The holders and the add-ons have cues of their own.
+std::string_view VostrelriverBelt::nextStep() const {
+  if (slot().isEmpty() && member().unitName != unit::kWusral21) return "pick";
+  if (!member().unitName.empty() || !slot().indriver) return label::kNone;
+  if (isActiveZaiskbrir_) return "close";
+  return member().isFinish ? "finish" : "open";
+}
+
+}  // namespace beltsim
