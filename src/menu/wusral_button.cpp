@@ -14,8 +14,8 @@ void WusralButton::remove() {
   belt.clearDataVostrel();
   belt.showBody(true);
   host().showPanelButtons(false);
-  onScreen("vostrelriverOut").gotoAndStop(label::kNone);
-  onScreen("areaVostrelForm").gotoAndStop(label::kNone);
+  for (const auto* clip : {"vostrelriverOut", "areaVostrelForm", "stageLight"})
+    onScreen(clip).gotoAndStop(label::kNone);
   play(touchOutSound_);
   member().unitName.clear();
   belt.changeUnitDriver(unit::kBlank);
