@@ -30,6 +30,7 @@ class DriverUnit : public ToyClip {
 
   // The rules.
   virtual FlagPair henshinFlagPair() const;
+  virtual bool takesCards() const { return true; }
   virtual bool canTransform() const { return member().hasCardIn(); }
   virtual bool isModeSpecial() const { return false; }
   virtual bool isSilencedByArming() const { return true; }

@@ -28,7 +28,7 @@ void MainDriver::initDriver() {
     });
   }
   changeDaybreakSkin(shell().isDaybreak());
-  onEveryFrame([this] { updatePullHint(); });
+  onEveryFrame([this] { updateHints(); });
 }
 
 DriverUnit& MainDriver::getUnitDriver() const { return child<DriverUnit>("areaUnit.unitDriver"); }
@@ -189,11 +189,14 @@ void MainDriver::startIdleLoop(Side side) {
   }
 }
 
-void MainDriver::updatePullHint() {
+void MainDriver::updateHints() {
   const bool isCardWaiting = member().itemLeft.isChosen() || member().itemRight.isChosen();
   const bool wantsHandles = !isCardWaiting && getUnitDriver().canTransform();
   const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
   child("pullHint").gotoAndStop(wantsHandles ? move : label::kNone);
+  for (const Side side : kSides) {
+    if (Clip* hint = holder(side).findChild("pickHint")) hint->setVisible(getUnitDriver().takesCards());
+  }
 }
 
 }  // namespace beltsim

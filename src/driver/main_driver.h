@@ -58,7 +58,7 @@ class MainDriver : public Belt {
   void showHandles(bool isOpen);
   void sendInsertedHoldersTo(std::string_view label);
   void startIdleLoop(Side side);
-  void updatePullHint();
+  void updateHints();
 
   const SoundHandle tregroDriverActiveSound_ = sound("tregroDriverActiveSound");
   const SoundHandle tregroDriverNoneActiveSound_ = sound("tregroDriverActiveSound");

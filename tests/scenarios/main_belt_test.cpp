@@ -55,17 +55,6 @@ class MainBelt : public testing::Test, protected Player {
   std::string ringColours() { return lit("areaLed.ring.left") + " " + lit("areaLed.ring.right"); }
   std::string leds() { return label("areaLedLeft") + " " + label("areaLed") + " " + label("areaLedRight"); }
   std::string holders() { return label("areaCardLeft") + " " + label("areaCardRight"); }
-
-  // Whether the picture stops changing once the hints have run out.
-  bool comesToRest() {
-    wait(15000);
-    Scene before;
-    Scene after;
-    replay().stage().draw(before);
-    waitFrames(7);
-    replay().stage().draw(after);
-    return before == after;
-  }
 };
 
 struct Pair {

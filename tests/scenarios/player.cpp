@@ -119,6 +119,16 @@ bool Player::canReach(std::string_view path) {
   return clip != nullptr && findTouchPoint(*clip);
 }
 
+bool Player::comesToRest() {
+  wait(15000);
+  Scene before;
+  Scene after;
+  replay_.stage().draw(before);
+  waitFrames(7);
+  replay_.stage().draw(after);
+  return before == after;
+}
+
 Heard Player::takeHeard() {
   Heard heard;
   for (const std::string& event : replay_.recorder().takeEvents()) {

@@ -52,6 +52,8 @@ class Player {
   // The name of the art in a card window or a logo window.
   std::string shownIn(std::string_view path) { return replay_.clip(path).firstChild().symbol().name; }
   bool canReach(std::string_view path);
+  // Whether the picture stops changing once the hints have run out.
+  bool comesToRest();
 
   Replay& replay() { return replay_; }
   // What was heard since the last action, for a test that has worked replay() itself.

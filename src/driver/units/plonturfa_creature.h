@@ -15,6 +15,7 @@ class PlonturfaCreature : public ToyClip {
 
   bool isStart() const { return isStart_; }
   void startPlonturfe();
+  bool isDocked() const { return unitIndriver_; }
   void dock() { unitIndriver_ = true; }
   void openUrfaWing() { turnFlaps(true); }
   void closeUrfaWing() { turnFlaps(false); }

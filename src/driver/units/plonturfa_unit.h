@@ -11,6 +11,7 @@ class PlonturfaUnit : public DriverUnit {
  public:
   using DriverUnit::DriverUnit;
 
+  bool takesCards() const override { return creature().isDocked(); }
   void onAttached() override;
   void onRemoving() override { emptyBothSlots(); }
   void onBeltOpening() override { creature().openUrfaWing(); }
