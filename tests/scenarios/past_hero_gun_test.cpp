@@ -1,0 +1,75 @@
+#include "scenarios/past_hero_player.h"
+
+namespace beltsim {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PastHeroGun : public testing::Test, protected PastHeroPlayer {
+ protected:
+  PastHeroGun() { EXPECT_THAT(takeGun(), ElementsAre("stop", "vostrelmagnumSound")); }
+
+  void expectShot(const char* key) {
+    EXPECT_THAT(tapAndListen("overActiveButton"), ElementsAre("stop", key));
+  }
+};
+
+TEST_F(PastHeroGun, TheCountAndTheLastCardChooseTheFinisher) {
+  const struct {
+    int cards;
+    const char* hero;
+    const char* creature;
+  } rows[] = {
+      {5, "vostrelmagnumFinishMaximumSound", "vostrelMagnumTiltwomFinishMaximumSound"},
+      {1, "vostrelmagnumFinishOneSound", "vostrelMagnumTiltwomFinishOneSound"},
+      {2, "vostrelmagnumFinishTwoSound", "vostrelMagnumTiltwomFinishTwoSound"},
+      {3, "vostrelmagnumFinishThreeSound", "vostrelMagnumTiltwomFinishThreeSound"},
+  };
+  for (const auto& row : rows) {
+    for (const auto& [last, finisher] : {std::pair{"sendma", row.hero}, {"troultdil1", row.creature}}) {
+      for (int card = 1; card < row.cards; ++card) feedGun("yaiser");
+      feedGun(last);
+      expectShot(finisher);
+    }
+  }
+  expectShot("vostrelmagnumAttackSound");
+}
+
+TEST_F(PastHeroGun, ARotationArmsOneShotAndKeepsTheCard) {
+  EXPECT_THAT(tapAndListen("rotateButton"),
+              ElementsAre("stop", "vostrelmagnumRotateSound", "vostrelMagnumRotateLoopSound x9999"));
+  EXPECT_THAT(tap("gearButton"), IsEmpty());
+  EXPECT_EQ(label("gearButton"), "active");
+  expectShot("vostrelmagnumFinishBBLerpalSound");
+  expectShot("vostrelmagnumAttackSound");
+
+  EXPECT_THAT(feedGun("sendma"), ElementsAre("stop", "vostrelmagnumPushcardSound"));
+  EXPECT_THAT(listen(), ElementsAre("vostrelMagnumSendmaNameSound", "vostrelMagnumPushcardLoopSound x9999"));
+  EXPECT_EQ(shownIn("vostrelMagnumWP.ridecard"), "sendma");
+  EXPECT_THAT(tapAndListen("rotateButton"),
+              ElementsAre("stop", "vostrelmagnumAttackRideSound", "vostrelMagnumAttackRideLoopSound x9999"));
+  expectShot("vostrelmagnumAttackRideFinishSound");
+  expectShot("vostrelmagnumFinishOneSound");
+
+  // A card disarms it.
+  tap("rotateButton");
+  feedGun("sendma");
+  expectShot("vostrelmagnumFinishOneSound");
+}
+
+TEST_F(PastHeroGun, RemovalsInTheMiddleOfACardsCall) {
+  attach("menuItemStojelriser");
+  feedGun("sendma");
+  EXPECT_THAT(detach(), ElementsAre("stop", "wusral21TouchOutSound"));
+  expectShot("vostrelMagnumTiltwomFinishOneSound");
+
+  feedGun("sendma");
+  EXPECT_THAT(tapAndListen("displayVostrelWeapon.removeButton"), ElementsAre("stop"));
+  EXPECT_EQ(label("areaVostrelWeapon"), "none");
+  takeGun();
+  expectShot("vostrelmagnumAttackSound");
+}
+
+}  // namespace
+}  // namespace beltsim
