@@ -1,0 +1,125 @@
+// The bar buttons, and the item chooser and the notice panel that they open.
+
+#include "replay/reach.h"
+#include "runtime/clip_path.h"
+#include "scenarios/player.h"
+
+namespace beltsim {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class MenuBar : public testing::Test, protected Player {
+ protected:
+  std::vector<std::string> controls() {
+    std::vector<std::string> paths;
+    for (const Clip* control : reachableControls(replay().stage().top())) paths.push_back(pathOf(*control));
+    return paths;
+  }
+
+  std::string look() { return label("tregrounriverLid"); }
+};
+
+TEST_F(MenuBar, APopUpTakesEveryTapAndClosesWithoutATrace) {
+  struct PopUp {
+    const char* button;
+    const char* name;
+    const char* page;
+    const char* close;
+    std::size_t controls;
+  };
+  constexpr PopUp kPopUps[] = {
+      {"beltButton", "areaChangeItem", "driver", "buttonClose", 6},
+      {"displayHenshinUnit", "areaChangeItem", "unit", "buttonClose", 7},
+      {"displayHenshinWeapon", "areaChangeItem", "weapon", "buttonClose", 7},
+      {"noticeButton", "areaNoti", "active", "buttonClose", 1},
+      {"selectCardRight", "areaMenuList", "insect", "okButton", 28},
+  };
+  insert(Side::kLeft, "troultdil1");
+  const auto before = controls();
+  for (const PopUp& popUp : kPopUps) {
+    SCOPED_TRACE(popUp.button);
+    EXPECT_THAT(tap(popUp.button), IsEmpty());
+    EXPECT_EQ(label(popUp.name), popUp.page);
+    EXPECT_THAT(controls(), Each(StartsWith(popUp.name)));
+    EXPECT_EQ(controls().size(), popUp.controls);
+    EXPECT_THAT(tap(popUp.close), IsEmpty());
+    EXPECT_EQ(controls(), before);
+  }
+}
+
+TEST_F(MenuBar, ASlotButtonTakesItsCardOutWithASoundOnlyIfItWasPushedIn) {
+  insert(Side::kLeft, "troultdil1");
+  pick(Side::kRight, "meifrogoul");
+  EXPECT_THAT(tap("selectCardRight.removeButton"), ElementsAre("stop"));
+  EXPECT_EQ(label("areaCardRight"), "none");
+  EXPECT_EQ(label("selectCardRight"), "none");
+  EXPECT_EQ(label("areaCardLeft"), "indriver");
+
+  pull();
+  EXPECT_THAT(tap("selectCardLeft.removeButton"), ElementsAre("stop", "tregroOutCardSound"));
+  for (const char* clip : {"selectCardLeft", "areaCardLeft", "activeLeftButton", "areaLed", "areaLedLeft"}) {
+    EXPECT_EQ(label(clip), "none") << clip;
+  }
+}
+
+TEST_F(MenuBar, ALockedSlotButtonDoesNothingUntilTheUnitComesOff) {
+  choose("displayHenshinUnit", "menuItemPlonturfa");
+  for (const char* button : {"selectCardLeft", "selectCardRight"}) {
+    EXPECT_THAT(tap(button), IsEmpty());
+    EXPECT_EQ(label(button), "disable");
+    EXPECT_EQ(label("areaMenuList"), "none");
+  }
+  EXPECT_THAT(tap("displayHenshinUnit.removeButton"), ElementsAre("stop", "extregropasloukDisconnectSound"));
+  for (const char* button : {"selectCardLeft", "selectCardRight", "displayHenshinUnit"}) {
+    EXPECT_EQ(label(button), "none") << button;
+  }
+}
+
+TEST_F(MenuBar, PuttingTheWeaponAwayStopsNoSound) {
+  choose("displayHenshinWeapon", "menuItemRakplouzuk");
+  EXPECT_EQ(label("areaWeapon"), "rakplouzuk");
+  EXPECT_THAT(tap("displayHenshinWeapon.removeButton"), IsEmpty());
+  EXPECT_EQ(label("areaWeapon"), "none");
+  EXPECT_EQ(label("displayHenshinWeapon"), "none");
+}
+
+TEST_F(MenuBar, ChoosingTheBeltAlreadyShownEntersItsScreenAfresh) {
+  const auto fresh = controls();
+  choose("displayHenshinUnit", "menuItemYilpaskelt");
+  choose("displayHenshinWeapon", "menuItemRakplouzuk");
+  insert(Side::kLeft, "troultdil1");
+  pick(Side::kRight, "meifrogoul");
+
+  EXPECT_THAT(choose("beltButton", "menuItemTregroun"), ElementsAre("stop", "tregroDriverSound"));
+  EXPECT_EQ(controls(), fresh);
+  EXPECT_EQ(shownIn("areaDriver.areaUnit"), "unit_blank");
+  pick(Side::kLeft, "sliha");
+  EXPECT_EQ(shownIn("areaCardLeft.ridecard"), "sliha");
+}
+
+TEST_F(MenuBar, ChangingTheLookOfTheMainBeltIsNoSwitch) {
+  insert(Side::kLeft, "troultdil1");
+  for (const auto& [item, expected] : {std::pair{"menuItemTregroundaybreak", "daybreak"},
+                                       {"menuItemTregroundaybreak", "daybreak"},
+                                       {"menuItemTregroun", "none"}}) {
+    EXPECT_THAT(choose("beltButton", item), IsEmpty());
+    EXPECT_EQ(look(), expected);
+    EXPECT_EQ(label("areaCardLeft"), "indriver");
+    EXPECT_EQ(label("areaChangeItem"), "none");
+  }
+}
+
+TEST_F(MenuBar, TheDaybreakLookIsPutOnFromAnotherBeltAndOutlastsASwitch) {
+  for (const char* item : {"menuItemTregroundaybreak", "menuItemTregroun"}) {
+    choose("beltButton", "menuItemBimjix");
+    EXPECT_THAT(choose("beltButton", item), ElementsAre("stop", "tregroDriverSound"));
+    EXPECT_EQ(look(), "daybreak") << item;
+  }
+}
+
+}  // namespace
+}  // namespace beltsim
