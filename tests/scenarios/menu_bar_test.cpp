@@ -51,6 +51,19 @@ TEST_F(MenuBar, APopUpTakesEveryTapAndClosesWithoutATrace) {
   }
 }
 
+TEST_F(MenuBar, AMenuThatAnAnimationOpensCoversTheChooserAndOutlivesItsRequester) {
+  choose("displayHenshinWeapon", "menuItemTregroungun");
+  tap("gunOpen");
+  tap("beltButton");
+  listen();
+  EXPECT_THAT(controls(), Each(StartsWith("areaMenuList")));
+
+  replay().clip("areaWeapon").gotoAndStop("none");
+  EXPECT_THAT(pickFromMenu("troultdil1"), IsEmpty());
+  EXPECT_EQ(label("areaCardLeft"), "none");
+  EXPECT_TRUE(canReach("buttonClose"));
+}
+
 TEST_F(MenuBar, ASlotButtonTakesItsCardOutWithASoundOnlyIfItWasPushedIn) {
   insert(Side::kLeft, "troultdil1");
   pick(Side::kRight, "meifrogoul");
