@@ -305,6 +305,14 @@ TEST_F(MainBelt, TheMenuReopensOnThePageOfTheLastPick) {
   }
 }
 
+TEST_F(MainBelt, AnEmptyHolderDoesNotPointToALockedButton) {
+  const Clip& hint = replay().clip("areaCardLeft.pickHint");
+  choose("displayHenshinUnit", "menuItemPlonturfa");
+  EXPECT_FALSE(hint.isVisible());
+  tapAndListen("displayHenshinUnit");
+  EXPECT_TRUE(hint.isVisible());
+}
+
 TEST_F(MainBelt, TheMarkOnTheBuckleFollowsTheLook) {
   const auto markFrame = [this] { return replay().clip("beltArea.mark").currentFrame(); };
   EXPECT_EQ(markFrame(), 1);
@@ -312,6 +320,14 @@ TEST_F(MainBelt, TheMarkOnTheBuckleFollowsTheLook) {
   EXPECT_EQ(markFrame(), 2);
   choose("beltButton", "menuItemTregroun");
   EXPECT_EQ(markFrame(), 1);
+}
+
+TEST_F(MainBelt, TheLightRunsOutWhenTheVoiceIsCutOff) {
+  insertPair("troultdil1", "meifrogoul");
+  tap("activeLeftHiddenButton");
+  waitFor("troultdil1MeifrogoulHenshinSound");
+  replay().stage().sound().stopAll();
+  EXPECT_TRUE(comesToRest());
 }
 
 TEST_F(MainBelt, ASilentBeltStandsStill) {
