@@ -29,7 +29,7 @@ pair=(selectCardLeft troultdil1 matchCard activeLeftOver activeLeftOver activeRi
 
 picture main 1280 "${pair[@]}" activeLeftHiddenButton 2600
 picture cards 640 selectCardLeft menuSelectAnimal 1000
-picture unit 640 displayHenshinUnit menuItemGeskedamdriver displayHenshinWeapon menuItemTregroutornado 1000 \
+picture unit 640 displayHenshinUnit menuItemYilpaskelt displayHenshinWeapon menuItemTregroutornado 1000 \
   areaWeapon.tornado lindbrovle "${pair[@]}"
 picture scanning 640 beltButton menuItemBimjix selectCardLeft menuSelectOccult sloxvokix areaCard 2500 areaCard 1000 \
   areaLever 2000
