@@ -1,8 +1,7 @@
-#include <malloc.h>
-
 #include <csignal>
 #include <cstdlib>
 
+#include "app/heap.h"
 #include "app/main_loop.h"
 #include "app/sound_output.h"
 #include "app/stderr_log.h"
@@ -40,8 +39,7 @@ void run(Log& log) {
 }  // namespace beltsim
 
 int main() {
-  // Otherwise each decoding thread has a heap of its own, and keeps memory that the others cannot reuse.
-  mallopt(M_ARENA_MAX, 1);
+  beltsim::shareOneHeap();
   beltsim::prepareSignals();
   beltsim::StderrLog log;
   return log.guard("", [&log] { beltsim::run(log); }) ? EXIT_SUCCESS : EXIT_FAILURE;

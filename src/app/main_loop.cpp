@@ -62,6 +62,7 @@ void MainLoop::paintIfChanged() {
     painter_.paint(scene_, window_.viewport());
     SDL_RenderPresent(&window_.renderer());
     std::swap(scene_, painted_);
+    ++paintCount_;
   }
   // After the frame, so that nothing a player waits for comes second to it.
   needsPaint_ = painter_.advance();

@@ -19,6 +19,8 @@ class MainLoop {
   // once the program has been asked to end.
   bool turn(Time wakeBy = Time::max());
 
+  std::int64_t paintCount() const { return paintCount_; }
+
  private:
   void handle(const SDL_Event& event);
   void paintIfChanged();
@@ -31,6 +33,7 @@ class MainLoop {
   Scene scene_;
   Scene painted_;
   bool needsPaint_ = true;
+  std::int64_t paintCount_ = 0;
 };
 
 }  // namespace beltsim

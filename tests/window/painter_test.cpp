@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "display/virtual_display.h"
 #include "runtime/sdl/window.h"
 #include "support/made_picture.h"
-#include "window/virtual_display.h"
 
 namespace beltsim {
 namespace {

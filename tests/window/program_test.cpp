@@ -2,13 +2,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "display/virtual_display.h"
+#include "runtime/sdl/limiter.h"
+#include "runtime/sdl/recording.h"
+#include "runtime/sound_factory.h"
+#include "scenarios/player.h"
 #include "support/eventually.h"
-#include "window/virtual_display.h"
 
 namespace beltsim {
 namespace {
@@ -20,6 +24,14 @@ using testing::StartsWith;
 constexpr Point kPlayButton{1024, 800};
 
 bool isLit(const Shot& shot) { return std::ranges::any_of(shot, std::identity()); }
+
+// The last 10 ms of a sound that can be told from silence.
+std::vector<float> lastPassageOf(const std::string& key) {
+  Recording recording(*bakedLibrary().sound(key + std::string(kSoundClassSuffix)));
+  std::span<const float> samples = recording.samples(0, recording.length());
+  while (std::abs(samples.back()) < 0.02F) samples = samples.first(samples.size() - 1);
+  return {samples.end() - kSampleRate / 100, samples.end()};
+}
 
 // The real program on a display of its own, with a file for a speaker.
 class ProgramTest : public testing::Test {
@@ -42,9 +54,32 @@ class ProgramTest : public testing::Test {
            program->isRunning();
   }
 
-  bool hasSounded() const {
-    std::ifstream file(soundFile, std::ios::binary);
-    return std::any_of(std::istreambuf_iterator<char>(file), {}, std::identity());
+  // Adds to `unheard` what the mixer has put out meanwhile.
+  void listen() {
+    std::ifstream speaker(soundFile, std::ios::binary);
+    speaker.seekg(bytesRead);
+    for (Block block; speaker.read(reinterpret_cast<char*>(block.data()), sizeof block);) {
+      unheard.insert(unheard.end(), block.begin(), block.end());
+      bytesRead += sizeof block;
+    }
+  }
+
+  bool hasSounded() {
+    listen();
+    return std::ranges::any_of(unheard, std::identity());
+  }
+
+  // Waits until the sound has come out, later than the one that was heard before it.
+  bool hears(const std::string& key) {
+    const std::vector<float> passage = lastPassageOf(key);
+    const auto isAlike = [](float one, float other) { return std::abs(one - other) < 1e-3F; };
+    return eventually([&] {
+      listen();
+      const auto found = std::ranges::search(unheard, passage, isAlike);
+      const auto kept = std::min(unheard.size(), passage.size());
+      unheard.erase(unheard.begin(), found ? found.end() : unheard.end() - kept);
+      return !found.empty();
+    });
   }
 
   // The button ignores clicks during its intro. The start screen is silent, and the belt is not.
@@ -58,16 +93,42 @@ class ProgramTest : public testing::Test {
   const std::string soundFile = testing::TempDir() + "beltsim-sound-" + std::to_string(getpid());
   VirtualDisplay display;
   std::optional<Process> program;
+  std::streamoff bytesRead = 0;
+  std::vector<float> unheard;
 };
 
-TEST_F(ProgramTest, ThePlayButtonLeadsToTheBeltAndSigtermEndsIt) {
+TEST_F(ProgramTest, ClicksPlayFromTheStartScreenToAFinishAndSigtermEndsIt) {
   launch({});
   ASSERT_TRUE(showsStartScreen());
   const Shot startScreen = display.shot();
   EXPECT_FALSE(hasSounded());
-
   ASSERT_TRUE(reachesMainBelt());
+  ASSERT_TRUE(hears("tregroDriverSound"));
   EXPECT_TRUE(eventually([&] { return difference(display.shot(), startScreen) > 0.1; }));
+
+  struct Move {
+    std::vector<const char*> taps;
+    std::vector<const char*> sounds;  // those that play with nothing over them
+  };
+  const Move moves[] = {
+      {{"selectCardLeft.activeButton", "cardGrid.troultdil1", "matchCard", "areaCardLeft.ridecard",
+        "areaCardLeft.cardBackside"},
+       {"tregroPushCardSound", "troultdil1NameSound", "tregroLeftLoopSound"}},
+      {{"areaCardRight.ridecard", "areaCardRight.cardBackside"}, {"tregroRightLoopSound"}},
+      {{"activeLeftHiddenButton"},
+       {"tregroDriverHenshinActiveSound", "troultdil1MeifrogoulHenshinSound", "tregroEndHenshinSound"}},
+      {{"activeRightHiddenButton"}, {"tregroDriverActiveSound", "tregroDriverFinishLoopSound"}},
+      {{"activeLeftHiddenButton"}, {"troultdil1MeifrogoalFinishSound", "tregroDriverFinishSound"}},
+  };
+  // The same game on the virtual back end says where to click.
+  Player guide;
+  for (const auto& [taps, sounds] : moves) {
+    for (const char* path : taps) {
+      display.click(guide.replay().pointOn(path));
+      guide.tapAndListen(path);
+    }
+    for (const char* key : sounds) ASSERT_TRUE(hears(key)) << key;
+  }
 
   program->signal(SIGTERM);
   EXPECT_EQ(program->awaitExit(), 0);

@@ -9,9 +9,6 @@ namespace {
 
 constexpr std::string_view kNoDevice = "No sound device, so the belts will be silent";
 
-// 10.7 ms: the longest that a new sound waits for the mixer, and so the usual gap within a chain.
-constexpr Uint16 kBufferSamples = 8 * kBlockSamples;
-
 }  // namespace
 
 Speaker::Speaker(std::function<void()> wake) : audio_(SDL_INIT_AUDIO, kNoDevice), wake_(std::move(wake)) {

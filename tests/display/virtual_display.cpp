@@ -1,4 +1,4 @@
-#include "window/virtual_display.h"
+#include "display/virtual_display.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "display/process.h"
 #include "runtime/geometry.h"
-#include "window/process.h"
 
 namespace beltsim {
 

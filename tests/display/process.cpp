@@ -1,4 +1,4 @@
-#include "window/process.h"
+#include "display/process.h"
 
 #include <sys/mman.h>
 #include <sys/prctl.h>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "display/virtual_display.h"
+#include "runtime/library.h"
+
+namespace beltsim {
+
+// A line of the table: a figure, what the machine takes with none of our work in it, and the most allowed.
+struct Result {
+  std::string what;
+  std::string unit;
+  double figure;
+  double floor;
+  double target;
+  std::string note;
+};
+
+using Results = std::vector<Result>;
+
+struct Rig {
+  const VirtualDisplay& display;
+  const Library& library;
+};
+
+// process_measurements.cpp
+Results measureStart(const Rig& rig);
+Results measureStillScreen(const Rig& rig);
+// Of this process, so it must come before anything else that plays.
+Results measureMemory(const Rig& rig);
+
+// sound_measurements.cpp
+Results measureSound(const Rig& rig);
+
+// frame_measurements.cpp
+Results measureOpenings(const Rig& rig);
+Results measureFrames(const Rig& rig);
+
+// A figure for a note.
+std::string inWords(double figure);
+
+}  // namespace beltsim
