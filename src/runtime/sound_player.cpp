@@ -10,7 +10,8 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::play(const SoundAsset& sound, EndListener listener) {
-  start(sound, 1, {.listener = std::move(listener)});
+  const Time length = Time(std::chrono::seconds(sound.samples)) / kSampleRate;
+  start(sound, 1, {.listener = std::move(listener), .length = length, .endsAt = clock_.now() + length});
 }
 
 void SoundPlayer::loop(const SoundAsset& sound, int repeats) {
@@ -31,6 +32,13 @@ void SoundPlayer::start(const SoundAsset& sound, int repeats, Playback playback)
 void SoundPlayer::stopAll() {
   device_.stopAll();
   playbacks_.clear();
+}
+
+std::optional<SoundPlayer::Progress> SoundPlayer::voice() const {
+  const auto last =
+      std::ranges::max_element(playbacks_, {}, [](const auto& entry) { return entry.second.endsAt; });
+  if (last == playbacks_.end() || last->second.looped != nullptr) return std::nullopt;
+  return Progress{last->second.length, last->second.endsAt - clock_.now()};
 }
 
 std::optional<SoundPlayer::EndListener> SoundPlayer::takeEnded() {

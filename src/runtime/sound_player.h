@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "runtime/audio_device.h"
+#include "runtime/clock.h"
 #include "runtime/sound_handle.h"
 
 namespace beltsim {
@@ -18,7 +19,13 @@ class SoundPlayer {
  public:
   using EndListener = std::function<void()>;
 
-  explicit SoundPlayer(AudioDevice& device) : device_(device) {}
+  // How far a sound has got, by the clock. Good for lights; a chain waits for the device's notice.
+  struct Progress {
+    Time length{};
+    Time left{};
+  };
+
+  SoundPlayer(AudioDevice& device, const Clock& clock) : device_(device), clock_(clock) {}
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
   ~SoundPlayer();
@@ -32,16 +39,21 @@ class SoundPlayer {
   // The listener of the next playback that has ended; it is empty for a loop.
   std::optional<EndListener> takeEnded();
   std::size_t playbackCount() const { return playbacks_.size(); }
+  // Of the sounds that are playing, loops aside, the one that ends last.
+  std::optional<Progress> voice() const;
 
  private:
   struct Playback {
     const SoundAsset* looped = nullptr;
     EndListener listener;
+    Time length{};
+    Time endsAt{};
   };
 
   void start(const SoundAsset& sound, int repeats, Playback playback);
 
   AudioDevice& device_;
+  const Clock& clock_;
   std::map<PlaybackId, Playback> playbacks_;
   PlaybackId lastId_ = 0;
 };

@@ -22,7 +22,7 @@ Stage::Stage(const Library& library, const Platform& platform)
       platform_(platform),
       clips_(*this),
       top_(clips_.make(topSymbol_)),
-      sound_(platform.audio),
+      sound_(platform.audio, platform.clock),
       timers_(platform.clock),
       urlLoader_(platform.http),
       pointers_(*top_, platform.log),

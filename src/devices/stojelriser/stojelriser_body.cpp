@@ -76,8 +76,8 @@ void StojelriserBody::playHenshinSound() {
 
 void StojelriserBody::playFinalAttack() {
   const SoundHandle ownAttack = slot().vostrelFinalAttackSound;
+  shell().lightStage(StageLight::kFinish);
   play(ownAttack ? ownAttack : slot().vostrelFinishNameSound)
-      .thenDo([this] { shell().lightStage(StageLight::kFinish); })
       .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
 }
 

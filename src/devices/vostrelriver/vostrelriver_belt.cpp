@@ -96,9 +96,10 @@ void VostrelriverBelt::playTransformation() {
 
 void VostrelriverBelt::playFinisher() {
   play(closeSound_).thenDo([this] {
+    shell().lightStage(StageLight::kFinish);
     SoundChain steps = chain();
     if (slot().vostrelFinishNameSound) steps.then(slot().vostrelFinishNameSound);
-    steps.thenDo([this] { shell().lightStage(StageLight::kFinish); }).then(finishSound_);
+    steps.then(finishSound_);
   });
 }
 
