@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "driver/belt_aura.h"
 #include "driver/daybreak_mark.h"
+#include "driver/form_crest.h"
 #include "driver/led_colour.h"
 #include "driver/main_driver.h"
 #include "driver/units/bomiku_unit.h"
@@ -30,6 +32,8 @@ constexpr ColourClip kColourClips[] = {
     {"LedToRightA", Side::kRight},
     {"LedToRightB", Side::kRight},
     {"LedToRightC", Side::kRight},
+    {"CrestColourLeft", Side::kLeft},
+    {"CrestColourRight", Side::kRight},
     {"LedFinishLeft", Side::kLeft, LedColour::Map::kFinishLedColours},
     {"LedFinishLeftToRight", Side::kRight, LedColour::Map::kFinishLedColours},
 };
@@ -41,6 +45,8 @@ void bindDriverClips(ClipFactory& clips, Shell& shell) {
   clips.bind<MainDriver>("MainDriver", app);
   clips.bind<CardHolder>("CardHolderLeft", app, Side::kLeft);
   clips.bind<CardHolder>("CardHolderRight", app, Side::kRight);
+  clips.bind<BeltAura>("BeltAura", app);
+  clips.bind<FormCrest>("FormCrest", app);
   clips.bind<DaybreakMark>("DaybreakMark", app);
   for (const ColourClip& colour : kColourClips)
     clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);

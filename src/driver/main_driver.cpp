@@ -4,6 +4,7 @@
 
 #include "catalogue/markers.h"
 #include "driver/led_labels.h"
+#include "runtime/stage.h"
 
 namespace beltsim {
 namespace {
@@ -191,7 +192,8 @@ void MainDriver::startIdleLoop(Side side) {
 
 void MainDriver::updateHints() {
   const bool isCardWaiting = member().itemLeft.isChosen() || member().itemRight.isChosen();
-  const bool wantsHandles = !isCardWaiting && getUnitDriver().canTransform();
+  const bool isPerforming = openDriver_ && stage().sound().voice();
+  const bool wantsHandles = !isCardWaiting && !isPerforming && getUnitDriver().canTransform();
   const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
   child("pullHint").gotoAndStop(wantsHandles ? move : label::kNone);
   for (const Side side : kSides) {

@@ -9,6 +9,7 @@
 #include "menu/notice_panel.h"
 #include "menu/pop_up_button.h"
 #include "menu/slot_button.h"
+#include "menu/slot_glow.h"
 #include "menu/unit_button.h"
 #include "menu/vostrel_weapon_button.h"
 #include "menu/weapon_button.h"
@@ -22,6 +23,8 @@ void bindMenuClips(ClipFactory& clips, ScreenHost& host) {
   clips.bind<CardGrid>("CardGrid");
   clips.bind<CardModeSelector>("CardModeSelector", app);
   clips.bind<ItemChooser>("ItemChooser", app);
+  clips.bind<SlotGlow>("SlotButtonLeftGlow", app, Side::kLeft);
+  clips.bind<SlotGlow>("SlotButtonRightGlow", app, Side::kRight);
   clips.bind<NoticePanel>("NoticePanel");
 
   clips.bind<PopUpButton>("BeltButton", app,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogue/card_names.h"
+#include "runtime/stage.h"
 
 namespace beltsim {
 namespace {
@@ -107,7 +108,7 @@ void VostrelriverBelt::playFinisher() {
 std::string_view VostrelriverBelt::nextStep() const {
   if (slot().isEmpty() && member().unitName != unit::kWusral21) return "pick";
   if (!member().unitName.empty() || !slot().indriver) return label::kNone;
-  if (isActiveZaiskbrir_) return "close";
+  if (isActiveZaiskbrir_) return stage().sound().voice() ? label::kNone : "close";
   return member().isFinish ? "finish" : "open";
 }
 

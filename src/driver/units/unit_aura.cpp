@@ -1,7 +1,5 @@
 #include "driver/units/unit_aura.h"
 
-#include "driver/driver_unit.h"
-
 namespace beltsim {
 
 void UnitAura::setUp() {
@@ -9,7 +7,7 @@ void UnitAura::setUp() {
 }
 
 void UnitAura::followBelt() {
-  const FlagPair flags = ancestor<DriverUnit>().henshinFlagPair();
+  const FlagPair flags = unit().henshinFlagPair();
   if (!flags.isHenshin) return gotoAndStop(label::kNone);
   gotoAndStop(flags.isFinish ? label::kReady : label::kActive);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/toy_clip.h"
+#include "driver/driver_unit.h"
 
 namespace beltsim {
 
@@ -12,6 +12,7 @@ class UnitAura : public ToyClip {
 
  private:
   void setUp() override;
+  virtual const DriverUnit& unit() const { return ancestor<DriverUnit>(); }
   void followBelt();
 };
 

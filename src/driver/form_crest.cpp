@@ -1,0 +1,23 @@
+#include "driver/form_crest.h"
+
+#include "shell/state/card_art.h"
+
+namespace beltsim {
+
+void FormCrest::setUp() {
+  for (const Side side : kSides) {
+    const CardSlot& slot = member().slot(side);
+    if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name);
+  }
+  onEveryFrame([this] { makeRoom(); });
+}
+
+void FormCrest::makeRoom() {
+  const bool hasUnit = !member().unitName.empty();
+  const Clip& screen = *parent()->parent();
+  if (screen.child("areaWeapon").currentLabel() != label::kNone)
+    return gotoAndStop(hasUnit ? "away" : "below");
+  gotoAndStop(hasUnit ? "above" : label::kNone);
+}
+
+}  // namespace beltsim
