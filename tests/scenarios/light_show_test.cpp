@@ -25,6 +25,7 @@ TEST_F(LightShow, StrikesOnTheClosingHitAndLastsAsLongAsTheVoices) {
   EXPECT_EQ(label("stageLight.show"), "none");
   wait(300);
   EXPECT_EQ(label("stageLight.show"), "unactive");
+  EXPECT_EQ(label("pullHint"), "close");
   EXPECT_TRUE(comesToRest());
 }
 
@@ -33,6 +34,16 @@ TEST_F(LightShow, GoesOutWhenOnlyALoopIsLeft) {
   wait(500);
   tapAndListen("activeLeftHiddenButton");
   EXPECT_EQ(label("stageLight.show"), "unactive");
+}
+
+TEST_F(LightShow, LeavesTheHallLitUnderACrestOfBothCardsUntilANewCardComes) {
+  pull();
+  EXPECT_EQ(label("hall"), "active");
+  EXPECT_EQ(shownIn("logoLeft"), "logo_troultdil1");
+  EXPECT_EQ(shownIn("logoRight"), "logo_meifrogoul");
+  tap("selectCardLeft.removeButton");
+  insert(Side::kLeft, "teben");
+  EXPECT_EQ(label("hall"), "none");
 }
 
 }  // namespace

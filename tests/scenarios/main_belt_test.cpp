@@ -141,7 +141,7 @@ TEST_F(MainBelt, LightsAndHintsFollowTheRoadToAFinish) {
   waitFor("troultdil1MeifrogoulHenshinSound");
   EXPECT_EQ(label("areaLed"), "active");
   EXPECT_EQ(label("activeRightButton"), "active");
-  EXPECT_EQ(label("pullHint"), "close");
+  EXPECT_EQ(label("pullHint"), "none") << "no hint invites the player to cut the voices off";
 
   EXPECT_THAT(tap("activeLeftHiddenButton"), ElementsAre("stop", "tregroDriverActiveSound"));
   EXPECT_EQ(label("areaLed"), "finishReady");
