@@ -3,7 +3,9 @@
 #include <string>
 
 #include "catalogue/markers.h"
-#include "catalogue/words.h"
+#include "catalogue/number_ten.h"
+#include "catalogue/voice_name.h"
+#include "runtime/text.h"
 
 namespace beltsim {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
-#include "catalogue/words.h"
+#include "catalogue/voice_name.h"
+#include "runtime/text.h"
 
 namespace beltsim {
 namespace {
@@ -230,7 +231,7 @@ std::string_view cardTypeOf(std::string_view name, const BaseLine& line) {
 
 std::string_view baseOf(const BaseLine& line) {
   if (!line.base.empty()) return line.base;
-  const std::string_view first = splitWords(line.names).front();
+  const std::string_view first = split(line.names, " ").front();
   return first.substr(0, first.size() - markerOf(first).size());
 }
 
@@ -238,7 +239,7 @@ std::string_view baseOf(const BaseLine& line) {
 void append(std::vector<ListedCard>& cards, std::span<const BaseLine> lines, std::string_view origin = {}) {
   for (const BaseLine& line : lines) {
     const std::string_view base = baseOf(line);
-    for (const std::string_view name : splitWords(line.names)) {
+    for (const std::string_view name : split(line.names, " ")) {
       cards.push_back({.name = name,
                        .base = base,
                        .cardType = cardTypeOf(name, line),

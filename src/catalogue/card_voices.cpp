@@ -6,7 +6,8 @@
 
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
-#include "catalogue/words.h"
+#include "catalogue/voice_name.h"
+#include "runtime/text.h"
 
 namespace beltsim {
 namespace {

@@ -1,14 +1,9 @@
 #include "catalogue/markers.h"
 
-#include "catalogue/words.h"
+#include "catalogue/voice_name.h"
+#include "runtime/text.h"
 
 namespace beltsim {
-namespace {
-
-constexpr std::string_view kNumberTenFamily =
-    "fisvlirk toltsumsta fenehund vlairmas tultmipesk peiyaisslo vloukrand gorkloult";
-
-}  // namespace
 
 std::string stripMarkers(std::string_view name, std::span<const std::string_view> markers) {
   std::string stripped(name);
@@ -25,7 +20,5 @@ std::string_view markerOf(std::string_view name) {
   }
   return {};
 }
-
-bool isNumberTenCard(std::string_view name) { return hasWord(kNumberTenFamily, stripMarkers(name)); }
 
 }  // namespace beltsim

@@ -37,7 +37,4 @@ std::string stripMarkers(std::string_view name, std::span<const std::string_view
 // The marker that a card name carries; empty if it has none.
 std::string_view markerOf(std::string_view name);
 
-// Whether a card belongs to the number-ten family, the eight bases that pair with the blank card.
-bool isNumberTenCard(std::string_view name);
-
 }  // namespace beltsim

@@ -5,6 +5,7 @@
 
 namespace beltsim {
 
+// The naming rules of every unit tell these kinds of pair apart.
 enum class PairKind { kCreature, kNumberTen, kCosmic, kSpecial, kHero };
 
 // A best match before it has voices.

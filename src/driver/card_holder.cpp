@@ -79,7 +79,8 @@ void CardHolder::handleCardBackside() {
 void CardHolder::lightSlotLeds() {
   const auto light = [this](Side side) {
     Clip& led = tregroDriver_->slotLed(side);
-    side_ == Side::kLeft ? led.gotoAndPlay(label::kActive) : led.gotoAndStop(label::kActive);
+    if (side_ == Side::kLeft) return led.gotoAndPlay(label::kActive);
+    led.gotoAndStop(label::kActive);
   };
   if (member().slot(opposite(side_)).indriver) {
     tregroDriver_->clearAllLed();

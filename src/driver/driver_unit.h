@@ -2,18 +2,13 @@
 
 #include <string_view>
 
+#include "driver/flag_pair.h"
 #include "shell/state/match_result.h"
 #include "shell/state/toy_clip.h"
 
 namespace beltsim {
 
 class MainDriver;
-
-// Whether the belt counts as transformed, and whether its finish is armed.
-struct FlagPair {
-  bool isHenshin = false;
-  bool isFinish = false;
-};
 
 // One sound key for each kind of transformation.
 struct ByPreamble {

@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-// The labels of the main LED, besides "none" and "active".
+// The labels of the main LED, besides "none", "active" and "finish".
 namespace beltsim::led {
 
 inline constexpr std::string_view kOpenDriver = "openDriver";
 inline constexpr std::string_view kActiveComplete = "activeComplete";
 inline constexpr std::string_view kFinishReady = "finishReady";
 inline constexpr std::string_view kFinishLoop2 = "finishLoop2";
-inline constexpr std::string_view kFinish = "finish";
 
 }  // namespace beltsim::led

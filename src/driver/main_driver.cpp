@@ -29,7 +29,7 @@ void MainDriver::initDriver() {
     });
   }
   changeDaybreakSkin(shell().isDaybreak());
-  onEveryFrame([this] { updateHints(); });
+  onEveryFrame([this] { showState(); });
 }
 
 DriverUnit& MainDriver::getUnitDriver() const { return child<DriverUnit>("areaUnit.unitDriver"); }
@@ -106,28 +106,28 @@ void MainDriver::playCardTiltwomHenshinAndFinish() {
       discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
   clearAllLed();
   const FlagPair flags = unit.henshinFlagPair();
-  if (!flags.isHenshin) return transform(match);
+  if (!flags.isHenshin) return transformBelt(match);
   if (!flags.isFinish) return;
   stopAllSounds();
   setArmed(false);
   playFinishSoundTregrounriver(match);
 }
 
-void MainDriver::transform(const MatchResult& match) {
+void MainDriver::transformBelt(const MatchResult& match) {
   stopAllSounds();
   if (!getUnitDriver().canTransform()) return;
   sendInsertedHoldersTo(label::kActive);
   member().isHenshin = otherItemHenshin_ = true;
   areaLed().gotoAndPlay(led::kActiveComplete);
-  shell().lightStage(StageLight::kTransformation);
+  lightStage(StageLight::kTransformation);
   getUnitDriver().playHenshinSound(match);
 }
 
 void MainDriver::playFinishSoundTregrounriver(const MatchResult& match) {
   sendInsertedHoldersTo(label::kActive);
   play(tregroDriverActiveSound_).thenDo([this, match] {
-    areaLed().gotoAndPlay(led::kFinish);
-    shell().lightStage(StageLight::kFinish);
+    areaLed().gotoAndPlay(label::kFinish);
+    lightStage(StageLight::kFinish);
     getUnitDriver().playFinishSound(match);
   });
 }
@@ -165,8 +165,8 @@ void MainDriver::setArmed(bool isArmed) {
 
 void MainDriver::showHandles(bool isOpen) {
   openDriver_ = isOpen;
-  for (const char* part : kMovingParts) isOpen ? activate(part) : rest(part);
-  for (const char* area : kHandleAreas) child(area).gotoAndStop(isOpen ? label::kActive : label::kNone);
+  for (const char* part : kMovingParts) setActive(part, isOpen);
+  for (const char* area : kHandleAreas) child(area).gotoAndStop(label::activeIf(isOpen));
 }
 
 void MainDriver::sendInsertedHoldersTo(std::string_view label) {
@@ -190,7 +190,7 @@ void MainDriver::startIdleLoop(Side side) {
   }
 }
 
-void MainDriver::updateHints() {
+void MainDriver::showState() const {
   const bool isCardWaiting = member().itemLeft.isChosen() || member().itemRight.isChosen();
   const bool isPerforming = openDriver_ && stage().sound().voice();
   const bool wantsHandles = !isCardWaiting && !isPerforming && getUnitDriver().canTransform();

@@ -52,13 +52,13 @@ class MainDriver : public Belt {
   void openCloseHandDriver();
   void playCardTiltwomHenshinAndFinish();
   void playCardTiltwomFinishLoop();
-  void transform(const MatchResult& match);
+  void transformBelt(const MatchResult& match);
   bool discardChosenCard();
   void setArmed(bool isArmed);
   void showHandles(bool isOpen);
   void sendInsertedHoldersTo(std::string_view label);
   void startIdleLoop(Side side);
-  void updateHints();
+  void showState() const;
 
   const SoundHandle tregroDriverActiveSound_ = sound("tregroDriverActiveSound");
   const SoundHandle tregroDriverNoneActiveSound_ = sound("tregroDriverActiveSound");

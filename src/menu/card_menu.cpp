@@ -82,10 +82,16 @@ void CardMenu::setupSelectionMenu() {
 void CardMenu::selectionMenuIcon() {
   const MenuPage& chosen = menuPage(member().menuSelect);
   gotoAndStop(child<CardModeSelector>("cardModeSelect").follow(chosen).label);
-  const bool hasOwnIcon = chosen.family == PageFamily::kCategory || chosen.family == PageFamily::kSpecial;
+  const bool hasOwnIcon = isMenu100Tiltwom() || chosen.family == PageFamily::kSpecial;
   const std::string_view lit = hasOwnIcon ? chosen.label : page::kVostrel;
-  for (const Icon& icon : kIcons)
-    child(icon.button).gotoAndStop(icon.page == lit ? label::kActive : label::kNone);
+  clearActiveSelectionMenuIcon();
+  for (const Icon& icon : kIcons) {
+    if (icon.page == lit) child(icon.button).gotoAndStop(label::kActive);
+  }
+}
+
+void CardMenu::clearActiveSelectionMenuIcon() const {
+  for (const Icon& icon : kIcons) rest(icon.button);
 }
 
 void CardMenu::bindPage(const MenuPage& page) {
@@ -114,18 +120,21 @@ void CardMenu::selectAndPlayCardSummon(std::string_view name, Side side) {
 void CardMenu::changeCardFace(std::string_view name, Side side) {
   member().isHenshin = false;
   if (std::exchange(member().isFinish, false)) stopAllSounds();
-  if (isOpenOtherMenu_.empty()) {
-    if (cardRules().findInArray(name, side)) host().shownBelt().deliverBeltCard(name, side);
-  } else if (cardRules().findInArrayOther(name)) {
-    deliverOtherMenuCard(name);
-  }
+  if (isOpenOtherMenu_.empty()) return selectAndPlayCard(name, side);
+  deliverOtherMenuCard(name);
 }
 
-void CardMenu::deliverOtherMenuCard(std::string_view name) {
+void CardMenu::selectAndPlayCard(std::string_view name, Side side) {
+  if (cardRules().findInArray(name, side)) host().shownBelt().deliverBeltCard(name, side);
+}
+
+// The device may have left the screen since it asked.
+void CardMenu::deliverOtherMenuCard(std::string_view tiltwomCardName) {
+  if (!cardRules().findInArrayOther(tiltwomCardName)) return;
   const auto* asker = std::ranges::find(kRequesters, isOpenOtherMenu_, &Requester::key);
   if (asker == std::end(kRequesters)) return;
   if (auto* receiver = host().screen().findChild<CardReceiver>(asker->path))
-    receiver->deliverOtherMenuCard(name);
+    receiver->deliverOtherMenuCard(tiltwomCardName);
 }
 
 }  // namespace beltsim

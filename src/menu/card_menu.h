@@ -20,16 +20,20 @@ class CardMenu : public MenuClip {
   void openOtherMenu(std::string_view key);
   // A pick that the partner search has made; the menu stays closed and no sound is stopped.
   void selectAndPlayCardSummon(std::string_view name, Side side);
+  // Whether menuSelect is one of the ten categories.
+  bool isMenu100Tiltwom() const { return menuPage(member().menuSelect).family == PageFamily::kCategory; }
 
  private:
   void setUp() override;
   void setupSelectionMenu();
   void selectionMenuIcon();
+  void clearActiveSelectionMenuIcon() const;
   void bindPage(const MenuPage& page);
   void turnPage(const MenuPage& target);
 
   void changeCardFace(std::string_view name, Side side);
-  void deliverOtherMenuCard(std::string_view name);
+  void selectAndPlayCard(std::string_view name, Side side);
+  void deliverOtherMenuCard(std::string_view tiltwomCardName);
 
   std::string_view isOpenOtherMenu_;  // the requester's key; empty for a belt slot
   std::string_view selectMenuVostrelRide_;

@@ -7,10 +7,6 @@
 namespace beltsim {
 namespace {
 
-// The first two are also the values of cardMode.
-constexpr std::string_view kRide = "ride";
-constexpr std::string_view kDaybreak = "daybreak";
-
 struct HeroState {
   PageFamily family;
   std::string_view label;
@@ -27,8 +23,9 @@ constexpr HeroState kHeroStates[] = {
 }  // namespace
 
 void CardModeSelector::setUp() {
-  atLabel(kRide, [this] { child("changeModeCardRide").onTap([this] { toggleDaybreak(); }); });
-  atLabel(kDaybreak, [this] { child("changeModeCardDaybreak").onTap([this] { toggleDaybreak(); }); });
+  atLabel(card_mode::kRide, [this] { child("changeModeCardRide").onTap([this] { toggleDaybreak(); }); });
+  atLabel(card_mode::kDaybreak,
+          [this] { child("changeModeCardDaybreak").onTap([this] { toggleDaybreak(); }); });
   for (const HeroState& state : kHeroStates) {
     atLabel(state.label, [this, &state] {
       child(state.button).onTap([this, &state] { turnTo(menuPage(state.leadsTo)); });
@@ -43,17 +40,16 @@ const MenuPage& CardModeSelector::follow(const MenuPage& chosen) {
     gotoAndStop(state.label);
     return chosen;
   }
-  if (chosen.family == PageFamily::kSpecial) member().cardMode = kRide;
+  if (chosen.family == PageFamily::kSpecial) member().cardMode = card_mode::kRide;
   gotoAndStop(member().cardMode);
-  if (member().cardMode == kRide) return chosen;
+  if (member().cardMode == card_mode::kRide) return chosen;
   return menuPage(std::string(chosen.label).append(page::kDaybreakSuffix));
 }
 
 void CardModeSelector::toggleDaybreak() {
-  const MenuPage& chosen = menuPage(member().menuSelect);
-  if (chosen.family != PageFamily::kCategory) return;
-  member().cardMode = member().cardMode == kRide ? kDaybreak : kRide;
-  turnTo(chosen);
+  if (!ancestor<CardMenu>().isMenu100Tiltwom()) return;
+  member().cardMode = member().cardMode == card_mode::kRide ? card_mode::kDaybreak : card_mode::kRide;
+  turnTo(menuPage(member().menuSelect));
 }
 
 void CardModeSelector::turnTo(const MenuPage& chosen) {

@@ -5,18 +5,7 @@
 
 namespace beltsim {
 
-// The pages that a rule names.
-namespace page {
-
-inline constexpr std::string_view kFirst = "insect";
-inline constexpr std::string_view kVostrel = "vostrel";
-inline constexpr std::string_view kVostrelFinal = "vostrelFinal";
-inline constexpr std::string_view kDarkride = "darkride";
-// A category's daybreak page is named by the category's page followed by this.
-inline constexpr std::string_view kDaybreakSuffix = "DB";
-
-}  // namespace page
-
+// The mode selector leads from one family of pages to another.
 enum class PageFamily { kCategory, kDaybreak, kSpecial, kHero, kFinal, kDark };
 
 // A button that turns to another page.

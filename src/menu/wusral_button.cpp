@@ -14,7 +14,7 @@ void WusralButton::remove() {
   belt.clearDataVostrel();
   belt.showBody(true);
   host().showPanelButtons(false);
-  for (const auto* clip : {"vostrelriverOut", "areaVostrelForm", "stageLight"})
+  for (const char* clip : {"vostrelriverOut", "areaVostrelForm", "stageLight"})
     onScreen(clip).gotoAndStop(label::kNone);
   play(touchOutSound_);
   member().unitName.clear();

@@ -6,6 +6,7 @@
 
 namespace beltsim {
 
+// What an advertising service would be asked for.
 struct BannerRequest {
   std::string unitId;
   int width = 0;  // in points

@@ -7,6 +7,7 @@ namespace beltsim {
 // A span of time, or a moment counted from the start of the run.
 using Time = std::chrono::nanoseconds;
 
+// Tells the time, real or virtual. It never runs backwards.
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -4,6 +4,7 @@
 
 namespace beltsim {
 
+// A deleter that takes no room in its pointer.
 template <auto release>
 struct ReleaseWith {
   void operator()(auto* object) const { release(object); }

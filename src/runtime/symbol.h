@@ -61,6 +61,7 @@ struct Placement {
   bool isAnew = false;
 };
 
+// A place that takes taps.
 struct HitArea {
   Rect bounds;
   bool isRound = false;
@@ -70,6 +71,7 @@ struct HitArea {
   bool contains(Point point) const;
 };
 
+// A clip or a picture of the library, of which any number of instances can be made.
 struct Symbol {
   std::string name;
   std::string className;  // empty unless the table asks for a class

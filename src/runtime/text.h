@@ -10,6 +10,9 @@ namespace beltsim {
 // The pieces between any of the separators. Empty pieces are left out.
 std::vector<std::string_view> split(std::string_view text, std::string_view separators);
 
+// Whether a list of words, with a space between two, holds this one.
+bool hasWord(std::string_view list, std::string_view word);
+
 // Empty unless the whole text is one number.
 template <typename Number, typename... Base>
 std::optional<Number> parseNumber(std::string_view text, Base... base) {

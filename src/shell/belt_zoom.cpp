@@ -23,7 +23,7 @@ void BeltZoom::offer(bool isOffered) {
 
 void BeltZoom::setZoom(bool isZoomed) {
   isZoomDriver_ = isZoomed;
-  wusralZoom().gotoAndStop(isZoomed ? label::kActive : label::kNone);
+  wusralZoom().gotoAndStop(label::activeIf(isZoomed));
   root_.child("areaVostrelWeapon").setVisible(!isZoomed);
   scaleAroundPoint(root_.child("areaZaiskbrirriver"), kZoomPoint, isZoomed ? kZoomFactor : 1);
 }

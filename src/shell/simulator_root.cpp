@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "devices/bimjixriver/bimjixriver_belt.h"
 #include "devices/device_clips.h"
-#include "devices/geskedamrusher/geskedamrusher_belt.h"
-#include "devices/vostrelriver/vostrelriver_belt.h"
+#include "devices/secondary_belt.h"
 #include "driver/driver_clips.h"
 #include "driver/led_labels.h"
 #include "menu/menu_clips.h"
@@ -66,21 +64,13 @@ void SimulatorRoot::enterMainScreen() {
 }
 
 // The card menu keeps the page that it last showed.
-void SimulatorRoot::enterBimjixriverScreen() {
-  child("bimjixrivirOut").onTap([this] {
-    child<BimjixriverBelt>("areaBimjixriver").beltOutReset();
-    child("stageLight").gotoAndStop(label::kNone);
-  });
-}
+void SimulatorRoot::enterBimjixriverScreen() { wireOutButton("bimjixrivirOut", "areaBimjixriver"); }
 
 void SimulatorRoot::enterGeskedamrusherScreen() {
   korweirMember_.menuSelect = page::kFirst;
   play(commonSoundNeo("geskedamrusherStartSound"));
   playBeltIntro();
-  child("geskedamrusherOut").onTap([this] {
-    child<GeskedamrusherBelt>("areaGesDriver").beltOutReset();
-    for (const auto* show : {"areaForm", "areaFormOver", "stageLight"}) child(show).gotoAndStop(label::kNone);
-  });
+  wireOutButton("geskedamrusherOut", "areaGesDriver", {"areaForm", "areaFormOver"});
 }
 
 void SimulatorRoot::enterVostrelriverScreen() {
@@ -88,9 +78,14 @@ void SimulatorRoot::enterVostrelriverScreen() {
   isFirstOpenMenuVostrel_ = false;
   zoom_.start();
   play(commonSoundNeo("vostrelDriverSound"));
-  child("vostrelriverOut").onTap([this] {
-    child<VostrelriverBelt>("areaZaiskbrirriver").beltOutReset();
-    child("stageLight").gotoAndStop(label::kNone);
+  wireOutButton("vostrelriverOut", "areaZaiskbrirriver");
+}
+
+void SimulatorRoot::wireOutButton(std::string_view button, std::string_view belt, const Paths& forms) {
+  child(button).onTap([this, belt, forms] {
+    child<SecondaryBelt>(belt).beltOutReset();
+    for (const std::string_view form : forms) child(form).gotoAndStop(label::kNone);
+    stageLight().gotoAndStop(label::kNone);
   });
 }
 
@@ -108,9 +103,7 @@ void SimulatorRoot::setSlotButton(Side side, std::string_view label) {
   child(bySide(side, "selectCardLeft", "selectCardRight")).gotoAndStop(label);
 }
 
-void SimulatorRoot::lightStage(StageLight light) {
-  child("stageLight").gotoAndPlay(light == StageLight::kTransformation ? "henshin" : "finish");
-}
+void SimulatorRoot::lightStage(StageLight light) { stageLight().gotoAndPlay(labelOf(light)); }
 
 Belt& SimulatorRoot::shownBelt() {
   for (const auto& placed : children()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menu/card_menu.h"
 #include "menu/screen_host.h"
@@ -39,16 +40,21 @@ class SimulatorRoot : public Clip, public ScreenHost {
   void showPanelButtons(bool isShown) override;
 
  private:
+  using Paths = std::vector<std::string_view>;
+
   void setUp() override;
   void enterStartScreen();
   void enterMainScreen();
   void enterBimjixriverScreen();
   void enterGeskedamrusherScreen();
   void enterVostrelriverScreen();
+  // The button resets the belt, and puts out the stage light and these pictures of the form.
+  void wireOutButton(std::string_view button, std::string_view belt, const Paths& forms = {});
   void selectMatchCard();
 
   CardMenu& areaMenuList() const { return child<CardMenu>("areaMenuList"); }
   MainDriver& areaDriver() const { return child<MainDriver>("areaDriver"); }
+  Clip& stageLight() const { return child("stageLight"); }
   void playBeltIntro() const { child("beltArea").gotoAndPlay(1); }
 
   const std::string advertUnitId_;

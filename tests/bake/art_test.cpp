@@ -7,7 +7,7 @@
 
 #include "bake/art_jobs.h"
 #include "bake/runner.h"
-#include "scratch_folder.h"
+#include "bake/scratch_folder.h"
 
 namespace beltsim {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "bake/cards/card_studio.h"
+#include "bake/scratch_folder.h"
 #include "catalogue/card_backs.h"
 #include "runtime/pack.h"
-#include "scratch_folder.h"
 
 namespace beltsim {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "bake/files.h"
 #include "bake/library_writer.h"
+#include "bake/scratch_folder.h"
 #include "runtime/pack.h"
-#include "scratch_folder.h"
 
 namespace beltsim {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "bake/scratch_folder.h"
 #include "bake/sound/diction.h"
 #include "bake/sound/meter.h"
 #include "bake/sound/opus.h"
@@ -12,7 +13,6 @@
 #include "bake/sound/sound_book.h"
 #include "bake/sound_jobs.h"
 #include "runtime/pack.h"
-#include "scratch_folder.h"
 
 namespace beltsim::studio {
 namespace {

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "catalogue/voice_name.h"
 #include "devices/geskedamrusher/geskedamrusher_voices.h"
 #include "menu/card_menu.h"
 #include "runtime/text.h"
@@ -17,14 +18,11 @@ constexpr std::string_view kFinish = "changeMode.changemodeRB.finishButton";
 constexpr std::string_view kAction = "changeMode.changemodeRB.activeButton";
 constexpr std::string_view kOut = "geskedamrusherOut";
 
-std::string key(std::string_view middle) {
-  return "geskedamrusher" +
-         std::string(1, static_cast<char>(std::toupper(middle[0]))).append(middle.substr(1)) + "Sound";
-}
+std::string key(std::string_view middle) { return voiceName("geskedamrusher", middle, "Sound"); }
 
-class CardBaseBeltTest : public testing::Test, protected Player {
+class CardBaseBelt : public testing::Test, protected Player {
  protected:
-  CardBaseBeltTest() { entry = choose("beltButton", "menuItemGeskedamrusher"); }
+  CardBaseBelt() { entry = choose("beltButton", "menuItemGeskedamrusher"); }
 
   Heard rev() {
     tap(kLever);
@@ -55,7 +53,7 @@ class CardBaseBeltTest : public testing::Test, protected Player {
   Heard entry;
 };
 
-TEST_F(CardBaseBeltTest, AFullUse) {
+TEST_F(CardBaseBelt, AFullUse) {
   EXPECT_EQ(entry.back(), key("Start"));
   pick(Side::kLeft, "jomkresexRB");
   EXPECT_THAT(tapAndListen(kAction), ElementsAre("stop", key("Attack")));
@@ -84,7 +82,7 @@ TEST_F(CardBaseBeltTest, AFullUse) {
   EXPECT_EQ(label("gesBaseInside"), "none");
 }
 
-TEST_F(CardBaseBeltTest, TheseBasesHaveVoicesOfTheirOwn) {
+TEST_F(CardBaseBelt, TheseBasesHaveVoicesOfTheirOwn) {
   for (const auto base : split(
            "teben yizenwo youlwelmuk joplinyes momouskmen sloxvokix ligreistex kilanplok wulfirmalt", " ")) {
     pick(Side::kLeft, base);
@@ -101,12 +99,11 @@ TEST_F(CardBaseBeltTest, TheseBasesHaveVoicesOfTheirOwn) {
   expectVoices("Blank", "GokinLoopOther", "Blank", true);
   pick(Side::kLeft, "vloukrand");
   expectVoices("Vloukrand", "OccultLoop", "Occult", false);
-  // No page of the menu offers this one.
-  dynamic_cast<CardMenu&>(replay().clip("areaMenuList")).selectAndPlayCardSummon("noxkoumusk", Side::kLeft);
+  summon(Side::kLeft, "noxkoumusk");
   expectVoices("Noxkoumusk", "GokinLoop", "Noxkoumusk", false);
 }
 
-TEST_F(CardBaseBeltTest, AnyOtherCardIsVoicedByItsOrigin) {
+TEST_F(CardBaseBelt, AnyOtherCardIsVoicedByItsOrigin) {
   const struct {
     std::string card, origin, voice;
   } cases[] = {
@@ -126,7 +123,7 @@ TEST_F(CardBaseBeltTest, AnyOtherCardIsVoicedByItsOrigin) {
   EXPECT_EQ(withoutCards->henshin, key("SuperHendkarHenshin"));
 }
 
-TEST_F(CardBaseBeltTest, AnEmptyBaseIsVoicedByTheOriginOfItsLastCard) {
+TEST_F(CardBaseBelt, AnEmptyBaseIsVoicedByTheOriginOfItsLastCard) {
   EXPECT_EQ(tapAndListen(kCard).back(), key("PushCard"));
   EXPECT_THAT(tapAndListen(kAction), ElementsAre("stop", testing::StartsWith("log")));
   EXPECT_THAT(tap(kFinish), IsEmpty());
@@ -136,7 +133,7 @@ TEST_F(CardBaseBeltTest, AnEmptyBaseIsVoicedByTheOriginOfItsLastCard) {
   expectVoices("Insect", "GokinLoopOther", "Insect", true, "insect");
 }
 
-TEST_F(CardBaseBeltTest, AnArmedFinisherOutlastsAnEject) {
+TEST_F(CardBaseBelt, AnArmedFinisherOutlastsAnEject) {
   transformWith("fenehund");
   tap(kFinish);
   EXPECT_THAT(tapAndListen(kCard), ElementsAre("stop"));
@@ -153,7 +150,7 @@ TEST_F(CardBaseBeltTest, AnArmedFinisherOutlastsAnEject) {
   EXPECT_EQ(tapAndListen(kAction).back(), key("Attack"));
 }
 
-TEST_F(CardBaseBeltTest, BadTimingBreaksNothing) {
+TEST_F(CardBaseBelt, BadTimingBreaksNothing) {
   pick(Side::kLeft, "fenehund");
   tap(kCard);
   tap(kLever);

@@ -77,7 +77,8 @@ class CardMenuPages : public testing::Test, protected Player {
   std::vector<std::string> litIcons() {
     std::vector<std::string> names;
     for (const auto& clip : replay().clip("areaMenuList").children()) {
-      if (clip->name().starts_with("menuSelect") && clip->currentLabel() == "active") names.push_back(clip->name());
+      if (clip->name().starts_with("menuSelect") && clip->currentLabel() == "active")
+        names.push_back(clip->name());
     }
     return names;
   }
@@ -108,8 +109,7 @@ TEST_F(CardMenuPages, OfferEveryCardButThreeExactlyOnce) {
     expectRoomForEveryControl();
   }
   std::multiset<std::string> all;
-  const auto& root = dynamic_cast<SimulatorRoot&>(replay().stage().top().firstChild());
-  for (const CardRecord& card : root.catalogue().BUCKLE()) all.emplace(card.name);
+  for (const CardRecord& card : rootOf(replay()).catalogue().BUCKLE()) all.emplace(card.name);
   EXPECT_EQ(offered, all);
 }
 
@@ -132,7 +132,8 @@ TEST_F(CardMenuPages, EveryCardButtonPutsItsCardInTheSlot) {
 TEST_F(CardMenuPages, ThePreviousButtonsLeadBack) {
   after({"menuSelectVostrel", "vostrelNext", "vostrel1Next", "vostrelNext", "vostrel2Next"});
   EXPECT_EQ(after({"vostrel4Prev", "vostrel2Prev", "vostrelPrev", "vostrel1Prev"}), "vostrel");
-  after({"cardModeSelect", "vostrelFinalNext", "vostrel1FinalNext", "vostrel2FinalNext", "vostrel3FinalNext"});
+  after(
+      {"cardModeSelect", "vostrelFinalNext", "vostrel1FinalNext", "vostrel2FinalNext", "vostrel3FinalNext"});
   EXPECT_EQ(after({"vostrel4FinalPrev", "vostrel3FinalPrev", "vostrel2FinalPrev", "vostrel1FinalPrev"}),
             "vostrelFinal");
   EXPECT_EQ(after({"cardModeSelect", "vostrelDarkNext", "vostrelDarkPrev"}), "darkride");

@@ -45,7 +45,7 @@ class LibraryTest : public testing::Test {
  protected:
   const Library& library = bakedLibrary();
   Replay replay{library};
-  const Catalogue& catalogue = dynamic_cast<SimulatorRoot&>(replay.stage().top().firstChild()).catalogue();
+  const Catalogue& catalogue = rootOf(replay).catalogue();
 };
 
 TEST_F(LibraryTest, HoldsExactlyTheSoundsThatAreNamed) {

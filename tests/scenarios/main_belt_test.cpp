@@ -22,11 +22,6 @@ Heard namedFinish(const char* name) {
 
 class MainBelt : public testing::Test, protected Player {
  protected:
-  void insertPair(std::string_view left, std::string_view right) {
-    if (!left.empty()) insert(kLeft, left);
-    if (!right.empty()) insert(kRight, right);
-  }
-
   // Flips a chosen card and pushes it in, without waiting for its voice.
   Heard pushIn(Side side) {
     const char* overlay = bySide(side, "activeLeftOver", "activeRightOver");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "catalogue/voice_name.h"
 #include "menu/menu_pages.h"
 #include "replay/reach.h"
 #include "runtime/clip_path.h"
@@ -11,12 +12,7 @@
 namespace beltsim {
 namespace {
 
-using std::chrono::milliseconds;
-
-Heard operator+(Heard first, const Heard& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using namespace std::chrono_literals;
 
 const MenuPage& pageOf(std::string_view card) {
   for (const MenuPage& page : menuPages()) {
@@ -27,14 +23,23 @@ const MenuPage& pageOf(std::string_view card) {
 
 std::string iconFor(std::string_view page) {
   if (page.ends_with(page::kDaybreakSuffix)) page.remove_suffix(page::kDaybreakSuffix.size());
-  return "menuSelect" + std::string(1, static_cast<char>(std::toupper(page[0]))).append(page.substr(1));
+  return voiceName("menuSelect", page, "");
 }
 
 }  // namespace
 
+Heard joined(Heard first, const Heard& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 const Library& bakedLibrary() {
   static const Library library(Pack::read(linkedPackBytes()));
   return library;
+}
+
+SimulatorRoot& rootOf(Replay& replay) {
+  return dynamic_cast<SimulatorRoot&>(replay.stage().top().firstChild());
 }
 
 Player::Player() {
@@ -57,27 +62,33 @@ Heard Player::release(std::string_view path) {
   return takeHeard();
 }
 
-Heard Player::wait(int span) {
-  replay_.wait(milliseconds(span));
+Heard Player::wait(int milliseconds) {
+  replay_.wait(std::chrono::milliseconds(milliseconds));
   return takeHeard();
 }
 
 Heard Player::waitFrames(int frames) {
   const auto last = replay_.stage().frameCount() + frames;
-  while (replay_.stage().frameCount() < last) replay_.wait(milliseconds(1));
+  while (replay_.stage().frameCount() < last) replay_.wait(1ms);
   return takeHeard();
 }
 
 Heard Player::listen() {
   do {
-    replay_.wait(milliseconds(700));
+    replay_.wait(700ms);
   } while (replay_.recorder().isSpeaking());
   return takeHeard();
 }
 
 Heard Player::tapAndListen(std::string_view path) {
   const Heard atOnce = tap(path);
-  return atOnce + listen();
+  return joined(atOnce, listen());
+}
+
+Heard Player::tapTimes(std::string_view path, int times) {
+  Heard heard;
+  for (int done = 0; done < times; ++done) heard = joined(heard, tapAndListen(path));
+  return heard;
 }
 
 void Player::turnToPageOf(std::string_view card) {
@@ -102,11 +113,22 @@ Heard Player::pick(Side side, std::string_view card) {
   return pickFromMenu(card);
 }
 
+void Player::summon(Side side, std::string_view card) {
+  rootOf(replay_).child<CardMenu>("areaMenuList").selectAndPlayCardSummon(card, side);
+}
+
 Heard Player::insert(Side side, std::string_view card) {
   const std::string holder = bySide(side, "areaCardLeft", "areaCardRight");
   pick(side, card);
   tap(holder + ".ridecard");
   return tapAndListen(holder + ".cardBackside");
+}
+
+Heard Player::insertPair(std::string_view left, std::string_view right) {
+  Heard heard;
+  if (!left.empty()) heard = insert(Side::kLeft, left);
+  if (!right.empty()) heard = insert(Side::kRight, right);
+  return heard;
 }
 
 Heard Player::choose(std::string_view barButton, std::string_view item) {

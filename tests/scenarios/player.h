@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "replay/replay.h"
+#include "shell/simulator_root.h"
 #include "shell/state/side.h"
 
 namespace beltsim {
@@ -15,8 +16,11 @@ namespace beltsim {
 // What was heard, in order: "stop", a sound's key, "KEY x9999" for a loop, and "log TEXT".
 using Heard = std::vector<std::string>;
 
+Heard joined(Heard first, const Heard& second);
+
 // The baked library, read once for all tests.
 const Library& bakedLibrary();
+SimulatorRoot& rootOf(Replay& replay);
 
 // Plays the real program with nothing but taps and patience. Each action gives what was heard during it.
 // An error in the log fails the test, and so does a tap on something that no finger can reach.
@@ -36,13 +40,18 @@ class Player {
   Heard listen();
   // A tap, and all that follows from it.
   Heard tapAndListen(std::string_view path);
+  Heard tapTimes(std::string_view path, int times);
 
   // With the card menu open: turns to the card's page and taps it. Gives what that last tap made heard.
   Heard pickFromMenu(std::string_view card);
   // Opens the menu with a slot button and picks.
   Heard pick(Side side, std::string_view card);
+  // Hands the belt a card that no page of the menu offers, as the partner search would.
+  void summon(Side side, std::string_view card);
   // On the main belt: picks, flips, pushes in and listens.
   Heard insert(Side side, std::string_view card);
+  // An empty name leaves that slot alone. Gives what the last card made heard.
+  Heard insertPair(std::string_view left, std::string_view right);
   // Opens the item chooser with a bar button, taps an item and listens.
   Heard choose(std::string_view barButton, std::string_view item);
   // Works the main belt's handles and listens.

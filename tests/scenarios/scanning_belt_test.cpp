@@ -12,17 +12,13 @@ constexpr std::string_view kSecondSlot = "areaBimjixriver.areaCard2";
 constexpr std::string_view kLever = "areaLever";
 constexpr std::string_view kOut = "bimjixrivirOut";
 
-class ScanningBeltTest : public testing::Test, protected Player {
+class ScanningBelt : public testing::Test, protected Player {
  protected:
-  ScanningBeltTest() { entry = choose("beltButton", "menuItemBimjix"); }
+  ScanningBelt() { entry = choose("beltButton", "menuItemBimjix"); }
 
   void pickFirst(std::string_view card) {
-    // No page of the menu offers this one.
-    if (card == "noxkoumusk") {
-      dynamic_cast<CardMenu&>(replay().clip("areaMenuList")).selectAndPlayCardSummon(card, Side::kLeft);
-    } else {
-      pick(Side::kLeft, card);
-    }
+    if (card == "noxkoumusk") return summon(Side::kLeft, card);
+    pick(Side::kLeft, card);
   }
 
   void scan(const std::vector<std::string_view>& cards) {
@@ -58,7 +54,7 @@ class ScanningBeltTest : public testing::Test, protected Player {
   Heard entry;
 };
 
-TEST_F(ScanningBeltTest, AFullUseWithBothCards) {
+TEST_F(ScanningBelt, AFullUseWithBothCards) {
   EXPECT_EQ(entry.back(), "bimjixriverSound");
   pickFirst("meifrogoul");
   EXPECT_THAT(tapAndListen(kLever), ElementsAre("stop"));
@@ -104,7 +100,7 @@ TEST_F(ScanningBeltTest, AFullUseWithBothCards) {
               ElementsAre("stop", "bimjixriverLeverScan3Sound", "bimjixriverBloodRainFinishSound"));
 }
 
-TEST_F(ScanningBeltTest, TheSequenceChoosesTheVoices) {
+TEST_F(ScanningBelt, TheSequenceChoosesTheVoices) {
   const Heard lesser = {"BimjixBreaking", "BloodRainFinish", "BloodSacrificeFinish"};
   const Heard greater = {"BimjixPunishment", "BloodExecution", "OverCatastrophe"};
   const struct {
@@ -138,7 +134,7 @@ TEST_F(ScanningBeltTest, TheSequenceChoosesTheVoices) {
   }
 }
 
-TEST_F(ScanningBeltTest, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
+TEST_F(ScanningBelt, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
   transformWith("meifrogoul");
   pushSecond("sliha", 2);
   pushSecond("blank", 1);
@@ -160,7 +156,7 @@ TEST_F(ScanningBeltTest, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
   EXPECT_EQ(armAndFire().back(), "bimjixriverBimjixBreakingSound");
 }
 
-TEST_F(ScanningBeltTest, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
+TEST_F(ScanningBelt, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
   transformWith("meifrogoul");
   pushSecond("sliha", 1);
   tap(kLever);
@@ -176,7 +172,7 @@ TEST_F(ScanningBeltTest, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
   EXPECT_EQ(armAndFire().back(), "bimjixriverBimjixBreakingSound");
 }
 
-TEST_F(ScanningBeltTest, BadTimingBreaksNothing) {
+TEST_F(ScanningBelt, BadTimingBreaksNothing) {
   scan({"meifrogoul"});
   tap(kFirstSlot);
   pickFirst("sliha");  // before the push animation has ended

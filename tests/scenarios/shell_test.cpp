@@ -15,7 +15,7 @@ using testing::StartsWith;
 class ShellTest : public testing::Test {
  protected:
   std::string say(std::string_view line) { return replay.answer(line); }
-  SimulatorRoot& root() { return dynamic_cast<SimulatorRoot&>(replay.stage().top().firstChild()); }
+  SimulatorRoot& root() { return rootOf(replay); }
 
   std::vector<Point> tapEffects() {
     std::vector<Point> points;

@@ -24,11 +24,6 @@ constexpr const char* kPreamble = "tregroDriverHenshinActiveSound";
 constexpr const char* kTenPreamble = "tregroDriverHenshin10ActiveSound";
 constexpr const char* kCosmicPreamble = "tregrounriverGagalapenberkSound";
 
-Heard joined(Heard start, const Heard& rest) {
-  std::ranges::copy(rest, std::back_inserter(start));
-  return start;
-}
-
 class Units : public testing::Test, protected Player {
  protected:
   Heard attach(std::string_view item) { return choose(kUnitButton, item); }
@@ -38,20 +33,6 @@ class Units : public testing::Test, protected Player {
     attach(item);
     if (item == kRainbow) tapTimes("urfaActive", 2);
     for (const char* control : taps) tapAndListen(control);
-  }
-
-  // Gives what the last card made heard.
-  Heard insertCards(std::string_view left, std::string_view right) {
-    Heard heard;
-    if (!left.empty()) heard = insert(Side::kLeft, left);
-    if (!right.empty()) heard = insert(Side::kRight, right);
-    return heard;
-  }
-
-  Heard tapTimes(std::string_view path, int times) {
-    Heard heard;
-    while (times-- > 0) heard = joined(heard, tapAndListen(path));
-    return heard;
   }
 
   Heard giveSword(std::string_view card) {
@@ -162,7 +143,7 @@ class UnitRound : public Units, public testing::WithParamInterface<Round> {};
 TEST_P(UnitRound, IdlesTransformsArmsAndFinishes) {
   const Round& round = GetParam();
   equip(round.item, round.taps);
-  EXPECT_EQ(insertCards(round.left, round.right).back(), round.idleLoop + " x9999");
+  EXPECT_EQ(insertPair(round.left, round.right).back(), round.idleLoop + " x9999");
   EXPECT_EQ(pull(), joined({"stop"}, round.transformation));
   EXPECT_EQ(label("areaLed"), round.ledAfterTransformation);
   EXPECT_EQ(pull(),
@@ -382,7 +363,7 @@ TEST_F(Units, ThreePatsArmOneRainbowFinishThatOutlivesTheUnit) {
 
 TEST_F(Units, LineGoesStraightToAFinishWithOtherCards) {
   const Heard calls = {"stop", kChime, "tebenBomikuNameSound", "fisvlirkBomikuNameSound"};
-  insertCards("teben", "fisvlirk");
+  insertPair("teben", "fisvlirk");
   EXPECT_EQ(attach(kLine).back(), "bomikuUnitLinerOnLoopSound x9999");
   EXPECT_EQ(pull(), joined(calls, {"bomikuUnitIronTregrounFinishSound"}));
   EXPECT_THAT(pull(), IsEmpty());

@@ -32,9 +32,8 @@ class Wielder : public Player {
   }
 
   Heard takeAndListen(std::string_view control, std::string_view card) {
-    Heard heard = take(control, card);
-    for (std::string& later : listen()) heard.push_back(std::move(later));
-    return heard;
+    const Heard atOnce = take(control, card);
+    return joined(atOnce, listen());
   }
 };
 

@@ -13,17 +13,14 @@ constexpr int kPushesToDrain = 4;
 
 }  // namespace
 
-void BimjixriverBelt::setUp() {
+void BimjixriverBelt::initBimjixriverBelt() {
   play(entrySound_);
   child(first_.slot).onTap([this] { onFirstSlot(); });
   child(second_.slot).onTap([this] { onSecondSlot(); });
   child("areaSelectCard2").onTap([this] { onSecondCardButton(); });
   child(kLever).onTap([this] { onLever(); });
   for (const Bay* bay : {&first_, &second_}) {
-    child<BimjixriverSlot>(bay->slot).onPushedIn([this, bay] {
-      changeCardFaceInside(*bay, bay->originNameCard);
-      activate(bay->inside);
-    });
+    child<BimjixriverSlot>(bay->slot).onPushedIn([this, bay] { changeCardInside(*bay); });
   }
   onEveryFrame([this] { showState(); });
 }
@@ -96,7 +93,7 @@ void BimjixriverBelt::scan(Bay& bay) {
   bay.isScanCard = true;
   play(scanSound_)
       .then([this, &bay] { return member().slot(bay.side).bimjixNameSound; })
-      .thenLoop(scannedLoop_);
+      .thenLoop(scannedLoopSound_);
 }
 
 void BimjixriverBelt::transformBelt() {
@@ -111,8 +108,10 @@ void BimjixriverBelt::transformBelt() {
 
 void BimjixriverBelt::armFinisher() {
   member().isFinish = true;
-  if (!second_.hasCard()) return play(armSound_).thenLoop(armedLoop_, kLongRepeats);
-  play(secondArmSound_).thenLoop([this] { return isDrained() ? drainedArmedLoop_ : secondArmedLoop_; });
+  if (!second_.hasCard()) return play(armSound_).thenLoop(armedLoopSound_, kLongRepeats);
+  play(secondArmSound_).thenLoop([this] {
+    return isDrained() ? drainedArmedLoopSound_ : secondArmedLoopSound_;
+  });
 }
 
 void BimjixriverBelt::fireFinisher() {
@@ -147,6 +146,11 @@ void BimjixriverBelt::changeCardFace(Bay& bay, std::string_view name) {
   bay.originNameCard = name == kNoCard ? kNoCard : slot.name;
 }
 
+void BimjixriverBelt::changeCardInside(const Bay& bay) {
+  changeCardFaceInside(bay, bay.originNameCard);
+  activate(bay.inside);
+}
+
 void BimjixriverBelt::changeCardFaceInside(const Bay& bay, std::string_view name) {
   showFace(bay.inside, name, bay.insideError);
 }
@@ -158,11 +162,11 @@ bool BimjixriverBelt::showFace(std::string_view holder, std::string_view name, s
 bool BimjixriverBelt::isDrained() const { return numberCard2Indriver_ >= kPushesToDrain; }
 
 void BimjixriverBelt::lightUp(StageLight light) {
-  shell().lightStage(light);
-  child("outburst").gotoAndPlay(light == StageLight::kTransformation ? "henshin" : "finish");
+  lightStage(light);
+  child("outburst").gotoAndPlay(labelOf(light));
 }
 
-void BimjixriverBelt::showState() {
+void BimjixriverBelt::showState() const {
   child("face").gotoAndStop(mood());
   child("wings").gotoAndStop(mood());
   child("sequenceLamps").gotoAndStop(sequence_.numberReadyScan1().name);

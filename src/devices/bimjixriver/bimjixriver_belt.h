@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "devices/bimjixriver/scan_sequence.h"
-#include "shell/state/belt.h"
+#include "devices/secondary_belt.h"
 #include "shell/state/card_art.h"
 #include "shell/state/card_receiver.h"
 
@@ -12,13 +12,13 @@ namespace beltsim {
 // The scanning belt. Cards are scanned in its first slot, one after another, and the last is pushed in; the
 // sequence chooses the voices. The lever transforms, and from then on arms and fires by turns. A second card,
 // scanned once and pushed any number of times, changes the finisher.
-class BimjixriverBelt : public Belt, public CardReceiver {
+class BimjixriverBelt : public SecondaryBelt, public CardReceiver {
  public:
-  using Belt::Belt;
+  using SecondaryBelt::SecondaryBelt;
 
   void deliverBeltCard(std::string_view name, Side side) override;
   void deliverOtherMenuCard(std::string_view name) override;
-  void beltOutReset();
+  void beltOutReset() override;
 
  private:
   // One of the two slots with its view inside the belt, and the card that it shows.
@@ -36,7 +36,8 @@ class BimjixriverBelt : public Belt, public CardReceiver {
     bool hasCard() const { return existingSymbolInstanceName != kNoCard; }
   };
 
-  void setUp() override;
+  void setUp() override { initBimjixriverBelt(); }
+  void initBimjixriverBelt();
   void onFirstSlot();
   void onSecondSlot();
   void onSecondCardButton();
@@ -48,26 +49,27 @@ class BimjixriverBelt : public Belt, public CardReceiver {
   void fireFinisher();
   void startOver(std::string_view name);
   void changeCardFace(Bay& bay, std::string_view name);
+  void changeCardInside(const Bay& bay);
   void changeCardFaceInside(const Bay& bay, std::string_view name);
   bool showFace(std::string_view holder, std::string_view name, std::string_view errorPrefix);
   bool isDrained() const;
 
   void lightUp(StageLight light);
-  void showState();
+  void showState() const;
   std::string_view mood() const;
   std::string_view nextTap() const;
 
   const SoundHandle entrySound_ = sound("bimjixriverSound");
   const SoundHandle scanSound_ = sound("bimjixriverScanSound");
-  const SoundHandle scannedLoop_ = sound("bimjixriverBeforeHenshinLoop2Sound");
+  const SoundHandle scannedLoopSound_ = sound("bimjixriverBeforeHenshinLoop2Sound");
   const SoundHandle pushSound_ = sound("bimjixriverPushCardSound");
   const SoundHandle drainSound_ = sound("bimjixriverDrainSound");
   const SoundHandle leverSound_ = sound("bimjixriverLeverSound");
   const SoundHandle armSound_ = sound("bimjixriverLeverFastSound");
-  const SoundHandle armedLoop_ = sound("bimjixriverLoopFinishSound");
+  const SoundHandle armedLoopSound_ = sound("bimjixriverLoopFinishSound");
   const SoundHandle secondArmSound_ = sound("bimjixriverLeverScan2Sound");
-  const SoundHandle secondArmedLoop_ = sound("bimjixriverLeverScan2LoopSound");
-  const SoundHandle drainedArmedLoop_ = sound("bimjixriverLeverScan2VaxmexbakLoopSound");  // spelt so
+  const SoundHandle secondArmedLoopSound_ = sound("bimjixriverLeverScan2LoopSound");
+  const SoundHandle drainedArmedLoopSound_ = sound("bimjixriverLeverScan2VaxmexbakLoopSound");  // spelt so
   const SoundHandle secondFireSound_ = sound("bimjixriverLeverScan3Sound");
 
   Bay first_{Side::kLeft, "areaCard", "areaCardInside",

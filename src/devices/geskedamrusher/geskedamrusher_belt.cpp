@@ -16,7 +16,7 @@ constexpr std::string_view kMovedByLever[] = {"changeMode", kGrip, "gesBaseInsid
 
 }  // namespace
 
-void GeskedamrusherBelt::setUp() {
+void GeskedamrusherBelt::initGeskedamrusherBelt() {
   child(kGrip).onTap([this] { onModeLever(); });
   child("finishButton").onTap([this] { onFinishButton(); });
   child(kActionButton).onTap([this] { onActionButton(); });
@@ -39,7 +39,7 @@ void GeskedamrusherBelt::beltOutReset() {
 void GeskedamrusherBelt::onModeLever() {
   stopAllSounds();
   isOpen_ = !isOpen_;
-  for (const std::string_view part : kMovedByLever) isOpen_ ? activate(part) : rest(part);
+  for (const std::string_view part : kMovedByLever) setActive(part, isOpen_);
   if (isOpen_) {
     play(openSound_);
   } else {
@@ -51,7 +51,7 @@ void GeskedamrusherBelt::onFinishButton() {
   if (!member().isHenshin || !member().itemLeft.indriver || member().isFinish) return;
   stopAllSounds();
   member().isFinish = true;
-  play(scrapSound_).thenLoop(scrapLoop_);
+  play(scrapSound_).thenLoop(scrapLoopSound_);
 }
 
 void GeskedamrusherBelt::onActionButton() {
@@ -61,7 +61,7 @@ void GeskedamrusherBelt::onActionButton() {
   if (std::exchange(member().isFinish, false)) {
     play(breakSound_);
     child(kExhaust).gotoAndPlay(kLongBlast);
-    shell().lightStage(StageLight::kFinish);
+    lightStage(StageLight::kFinish);
   } else {
     play(attackSound_);
     activate(kExhaust);
@@ -74,16 +74,16 @@ void GeskedamrusherBelt::transformBelt() {
   play(sound(voices->henshin)).then(voices->hasClosingLine ? closingLine_ : SoundHandle());
   member().isHenshin = true;
   child(kExhaust).gotoAndPlay(kLongBlast);
-  shell().lightStage(StageLight::kTransformation);
+  lightStage(StageLight::kTransformation);
 }
 
 SoundHandle GeskedamrusherBelt::standbyLoop() const {
   if (!canTransform()) return {};
-  if (!cardBase().isOther()) return plainLoop_;
-  return member().itemLeft.originType == category::kOccult ? occultLoop_ : otherLoop_;
+  if (!cardBase().isOther()) return plainLoopSound_;
+  return member().itemLeft.originType == category::kOccult ? occultLoopSound_ : otherLoopSound_;
 }
 
-void GeskedamrusherBelt::showState() {
+void GeskedamrusherBelt::showState() const {
   child("engine").gotoAndStop(revs());
   child("burners").gotoAndStop(revs());
   child("hint").gotoAndStop(nextTap());

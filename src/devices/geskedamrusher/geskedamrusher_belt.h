@@ -3,22 +3,23 @@
 #include <string_view>
 
 #include "devices/geskedamrusher/geskedamrusher_card_base.h"
-#include "shell/state/belt.h"
+#include "devices/secondary_belt.h"
 
 namespace beltsim {
 
 // The card-base belt. Once its card is pushed in, the action button transforms; after that it attacks, or
 // fires the finisher that the finish button has armed. The mode lever tilts the card base, and closing it
 // starts a standby loop; no other control cares whether it is open.
-class GeskedamrusherBelt : public Belt {
+class GeskedamrusherBelt : public SecondaryBelt {
  public:
-  using Belt::Belt;
+  using SecondaryBelt::SecondaryBelt;
 
   void deliverBeltCard(std::string_view name, Side side) override;
-  void beltOutReset();
+  void beltOutReset() override;
 
  private:
-  void setUp() override;
+  void setUp() override { initGeskedamrusherBelt(); }
+  void initGeskedamrusherBelt();
   void onModeLever();
   void onFinishButton();
   void onActionButton();
@@ -28,19 +29,19 @@ class GeskedamrusherBelt : public Belt {
   bool canTransform() const { return !member().isHenshin && member().itemLeft.indriver; }
   GeskedamrusherCardBase& cardBase() const { return child<GeskedamrusherCardBase>("gesBaseInside.areaCard"); }
 
-  void showState();
+  void showState() const;
   std::string_view revs() const;
   std::string_view nextTap() const;
 
   const SoundHandle openSound_ = sound("geskedamrusherGakinSound");
   const SoundHandle closeSound_ = sound("geskedamrusherGokinSound");
-  const SoundHandle plainLoop_ = sound("geskedamrusherGokinLoopSound");
-  const SoundHandle otherLoop_ = sound("geskedamrusherGokinLoopOtherSound");
-  const SoundHandle occultLoop_ = sound("geskedamrusherOccultLoopSound");
+  const SoundHandle plainLoopSound_ = sound("geskedamrusherGokinLoopSound");
+  const SoundHandle otherLoopSound_ = sound("geskedamrusherGokinLoopOtherSound");
+  const SoundHandle occultLoopSound_ = sound("geskedamrusherOccultLoopSound");
   const SoundHandle closingLine_ = sound("geskedamrusherOtherFinishSound");
   const SoundHandle attackSound_ = sound("geskedamrusherAttackSound");
   const SoundHandle scrapSound_ = sound("geskedamrusherScrapSound");
-  const SoundHandle scrapLoop_ = sound("geskedamrusherScrapLoopSound");
+  const SoundHandle scrapLoopSound_ = sound("geskedamrusherScrapLoopSound");
   const SoundHandle breakSound_ = sound("geskedamrusherGeskedamBreakSound");
   const SoundHandle outSound_ = sound("geskedamrusherOutSound");
 

@@ -10,11 +10,8 @@ constexpr std::string_view kCard = "cardSet";
 
 }  // namespace
 
-void GeskedamrusherCardBase::setUp() {
-  child(kCard).onTap([this] {
-    stopAllSounds();
-    member().isHenshin ? eject() : pushIn();
-  });
+void GeskedamrusherCardBase::initGeskedamrusherCardBase() {
+  child(kCard).onTap([this] { onCardTap(); });
 }
 
 void GeskedamrusherCardBase::changeCardFace(std::string_view name) {
@@ -29,12 +26,18 @@ const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
   return voicesOfOrigin(card.originType);
 }
 
+void GeskedamrusherCardBase::onCardTap() {
+  stopAllSounds();
+  if (member().isHenshin) return eject();
+  pushIn();
+}
+
 void GeskedamrusherCardBase::pushIn() {
   activate(kCard);
   member().itemLeft.indriver = true;
   const GeskedamrusherVoices* voices = chooseVoices();
   isOther_ = voices == nullptr || voices->isOther;
-  play(pushSound_).then(voices != nullptr ? sound(voices->name) : SoundHandle()).thenLoop(pushLoop_);
+  play(pushSound_).then(voices != nullptr ? sound(voices->name) : SoundHandle()).thenLoop(pushLoopSound_);
 }
 
 // An armed finisher stays armed.

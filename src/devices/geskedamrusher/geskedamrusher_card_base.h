@@ -20,12 +20,14 @@ class GeskedamrusherCardBase : public ToyClip {
   bool isOther() const { return isOther_; }
 
  private:
-  void setUp() override;
+  void setUp() override { initGeskedamrusherCardBase(); }
+  void initGeskedamrusherCardBase();
+  void onCardTap();
   void pushIn();
   void eject();
 
   const SoundHandle pushSound_ = sound("geskedamrusherPushCardSound");
-  const SoundHandle pushLoop_ = sound("geskedamrusherPushLoopSound");
+  const SoundHandle pushLoopSound_ = sound("geskedamrusherPushLoopSound");
 
   bool isOther_ = false;  // of the card last pushed in
 };

@@ -5,10 +5,10 @@
 namespace beltsim {
 
 void GeskedamrusherForm::setUp() {
-  onEveryFrame([this] { followBelt(); });
+  onEveryFrame([this] { showState(); });
 }
 
-void GeskedamrusherForm::followBelt() {
+void GeskedamrusherForm::showState() {
   if (!member().isHenshin) return gotoAndStop(label::kNone);
   if (currentLabel() == label::kActive) return;
   gotoAndPlay(label::kActive);

@@ -12,7 +12,7 @@ class GeskedamrusherForm : public ToyClip {
 
  private:
   void setUp() override;
-  void followBelt();
+  void showState();
 };
 
 }  // namespace beltsim

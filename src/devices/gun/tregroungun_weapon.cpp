@@ -7,7 +7,7 @@ namespace beltsim {
 void TregroungunWeapon::setUp() {
   play(entrySound_);
   Clip& trigger = child("activeButtonOver");
-  trigger.onPress([this] { numberGunAttack_.press(); });
+  trigger.onPress([this] { onButtonDown(); });
   trigger.onRelease([this] { onButtonUp(); });
   onEveryFrame([this] {
     handleButtonHold();

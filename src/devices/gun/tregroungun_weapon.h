@@ -30,6 +30,7 @@ class TregroungunWeapon : public Weapon, public CardReceiver {
 
   void setUp() override;
   void searchTregrounGunCard(std::string_view cardName);
+  void onButtonDown() { numberGunAttack_.press(); }
   void handleButtonHold();
   void onButtonUp();
   void fire(SoundHandle shot);

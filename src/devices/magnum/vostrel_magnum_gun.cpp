@@ -33,7 +33,7 @@ void VostrelMagnumGun::setUp() {
   child("rotateButton").onTap([this] { onRotate(); });
   child("overActiveButton").onTap([this] { onTrigger(); });
   child("gearButton").onTap([this] { activate("gearButton"); });
-  onEveryFrame([this] { updateLamps(); });
+  onEveryFrame([this] { showState(); });
 }
 
 // A card for the gun counts as a transformation, for the belt and its add-ons too.
@@ -73,8 +73,8 @@ void VostrelMagnumGun::onTrigger() {
 
 void VostrelMagnumGun::fireFinisher(SoundHandle finisher) {
   play(finisher);
-  child("muzzle").gotoAndPlay("finish");
-  shell().lightStage(StageLight::kFinish);
+  child("muzzle").gotoAndPlay(label::kFinish);
+  lightStage(StageLight::kFinish);
 }
 
 // The last card picked decides between the two voices.
@@ -85,9 +85,9 @@ void VostrelMagnumGun::fireCountFinisher() {
   showCardFace(child("ridecard"), kNoCard);
 }
 
-void VostrelMagnumGun::updateLamps() const {
+void VostrelMagnumGun::showState() const {
   child("count").gotoAndStop(kCounts[numberPushCard_].label);
-  child("arming").gotoAndStop(isFinish_ ? label::kActive : label::kNone);
+  child("arming").gotoAndStop(label::activeIf(isFinish_));
 }
 
 }  // namespace beltsim

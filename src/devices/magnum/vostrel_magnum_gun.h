@@ -23,7 +23,7 @@ class VostrelMagnumGun : public ToyClip, public CardReceiver {
   void onTrigger();
   void fireFinisher(SoundHandle finisher);
   void fireCountFinisher();
-  void updateLamps() const;
+  void showState() const;
   bool isFinishCard() const { return numberPushCard_ > 0; }
 
   // The assets are spelt so, some with a capital M.

@@ -21,8 +21,8 @@ struct RiserVoices {
   std::string_view in;
   SoundHandle CardRecord::*cardVoice;
   bool callsNumberTen;
-  std::span<const std::string_view>
-      troultdilChatter;  // what that one card says between its finisher and `in`
+  // What that one card says between its finisher and `in`.
+  std::span<const std::string_view> troultdilChatter;
 };
 
 inline constexpr std::array<std::string_view, 5> kTroultdilChatter = {

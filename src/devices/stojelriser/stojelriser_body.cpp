@@ -4,25 +4,23 @@
 
 #include "catalogue/card_names.h"
 
-#include "devices/stojelriser/stojelriser_unit.h"
-
 namespace beltsim {
-namespace {
-
-constexpr int kArmedLoopRepeats = 999;
-
-}  // namespace
 
 void StojelriserBody::setUp() {
-  child("activeButton").onTap([this] { isIndriver_ ? takeOut() : insert(); });
+  child("activeButton").onTap([this] { onDockButton(); });
   child("areaRotate").onTap([this] { onRotate(); });
   child("buttonAttack").onTap([this] { onAttackButton(); });
-  onEveryFrame([this] { updateCues(); });
+  onEveryFrame([this] { showState(); });
+}
+
+void StojelriserBody::onDockButton() {
+  if (isIndriver_) return takeOut();
+  insert();
 }
 
 void StojelriserBody::insert() {
   isIndriver_ = true;
-  ancestor<StojelriserUnit>().gotoAndPlay(label::kActive);
+  parentStojelRiser().gotoAndPlay(label::kActive);
   if (!isCardWaiting()) {
     play(insertSound_);
     return;
@@ -34,7 +32,7 @@ void StojelriserBody::insert() {
 
 void StojelriserBody::takeOut() {
   isIndriver_ = false;
-  ancestor<StojelriserUnit>().gotoAndPlay(label::kUnactive);
+  parentStojelRiser().gotoAndPlay(label::kUnactive);
   play(outDriverSound_);
 }
 
@@ -56,12 +54,12 @@ void StojelriserBody::onAttackButton() {
   if (!member().isHenshin) return;
   stopAllSounds();
   member().isFinish = true;
-  play(isPastHeroCard() ? heroArmingSound_ : otherArmingSound_).thenLoop(armedLoopSound_, kArmedLoopRepeats);
+  play(isPastHeroCard() ? heroArmingSound_ : otherArmingSound_).thenLoop(armedLoopSound_, kLongRepeats);
 }
 
 void StojelriserBody::playHenshinSound() {
   member().isHenshin = true;
-  shell().lightStage(StageLight::kTransformation);
+  lightStage(StageLight::kTransformation);
   if (slot().base == card::kVostrel) {
     play(slot().vostrelFinalNameSound).then(voice(&CardSlot::vostrelFinalHenshinSound));
   } else if (slot().vostrelFinalNameSound) {
@@ -76,17 +74,17 @@ void StojelriserBody::playHenshinSound() {
 
 void StojelriserBody::playFinalAttack() {
   const SoundHandle ownAttack = slot().vostrelFinalAttackSound;
-  shell().lightStage(StageLight::kFinish);
+  lightStage(StageLight::kFinish);
   play(ownAttack ? ownAttack : slot().vostrelFinishNameSound)
       .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
 }
 
-void StojelriserBody::updateCues() const {
-  child("toggleSign").gotoAndStop(isIndriver_ ? label::kActive : label::kNone);
-  child("cue").gotoAndStop(nextStep());
+void StojelriserBody::showState() const {
+  child("toggleSign").gotoAndStop(label::activeIf(isIndriver_));
+  child("hint").gotoAndStop(nextTap());
 }
 
-std::string_view StojelriserBody::nextStep() const {
+std::string_view StojelriserBody::nextTap() const {
   if (isCardWaiting()) return isIndriver_ ? label::kNone : "dock";
   if (member().isFinish) return "spin";
   return member().isHenshin ? "arm" : label::kNone;

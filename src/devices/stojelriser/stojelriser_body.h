@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "devices/stojelriser/stojelriser_unit.h"
 #include "devices/vostrelriver/left_card_clip.h"
 
 namespace beltsim {
@@ -17,13 +18,15 @@ class StojelriserBody : public LeftCardClip<> {
 
  private:
   void setUp() override;
+  void onDockButton();
   void insert();
   void takeOut();
   void onRotate();
   void onAttackButton();
   void playFinalAttack();
-  void updateCues() const;
-  std::string_view nextStep() const;
+  void showState() const;
+  std::string_view nextTap() const;
+  StojelriserUnit& parentStojelRiser() const { return ancestor<StojelriserUnit>(); }
   bool isCardWaiting() const { return slot().indriver && !member().isHenshin; }
 
   const SoundHandle insertSound_ = sound("stojelriserInsertSound");

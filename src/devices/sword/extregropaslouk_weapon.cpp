@@ -9,7 +9,7 @@ void ExtregropasloukWeapon::setUp() {
   play(entrySound_);
   child("summonCard").onTap([this] { shell().openOtherMenu(requester::kSword); });
   child("activeButtonOver").onTap([this] { onTrigger(); });
-  onEveryFrame([this] { showStatus(hasCard_, isFinish_); });
+  onEveryFrame([this] { showState(); });
 }
 
 void ExtregropasloukWeapon::changeCardFace(std::string_view cardName) {

@@ -19,6 +19,7 @@ class ExtregropasloukWeapon : public Weapon, public CardReceiver {
   void changeCardFace(std::string_view cardName);
   void onTrigger();
   void playFinisher();
+  void showState() const { showStatus(hasCard_, isFinish_); }
 
   const SoundHandle entrySound_ = sound("extregropasloukSound");
   const SoundHandle pushSound_ = sound("tregroupaslouPushCardSound");

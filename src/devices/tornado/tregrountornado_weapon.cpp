@@ -53,7 +53,7 @@ void TregrountornadoWeapon::onButtonDown() {
 void TregrountornadoWeapon::handleButtonHold() {
   if (!numberFever_.step()) return;
   stopAllSounds();
-  playLoop(isFinish_ ? armedHoldLoopSound_ : holdLoopSound_, kHoldLoopRepeats);
+  playLoop(isFinish_ ? armedHoldLoopSound_ : holdLoopSound_, kLongRepeats);
 }
 
 void TregrountornadoWeapon::onButtonUp() {

@@ -18,7 +18,6 @@ class TregrountornadoWeapon : public Weapon, public CardReceiver {
 
  private:
   static constexpr int kChargeFrames = 11;
-  static constexpr int kHoldLoopRepeats = 999;
 
   void setUp() override;
   void changeCardFace(std::string_view cardName);

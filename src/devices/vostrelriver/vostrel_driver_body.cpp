@@ -10,16 +10,18 @@ constexpr std::string_view kDoors[] = {"vostrelDoor1", "vostrelDoor2"};
 }  // namespace
 
 void VostrelDriverBody::setUp() {
-  onEveryFrame([this] { child("cardSign").gotoAndStop(areaCard().currentLabel()); });
+  onEveryFrame([this] { showState(); });
 }
+
+void VostrelDriverBody::showState() const { child("cardSign").gotoAndStop(areaCard().currentLabel()); }
 
 void VostrelDriverBody::openDoors() {
   if (std::exchange(isOpenDoor_, true)) return;
-  for (const auto door : kDoors) activate(door);
+  for (const std::string_view door : kDoors) activate(door);
 }
 
 void VostrelDriverBody::reset() {
-  for (const auto door : kDoors) rest(door);
+  for (const std::string_view door : kDoors) rest(door);
   isOpenDoor_ = false;
   areaCard().gotoAndStop(label::kNone);
 }

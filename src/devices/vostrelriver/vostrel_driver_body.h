@@ -17,6 +17,7 @@ class VostrelDriverBody : public ToyClip {
 
  private:
   void setUp() override;
+  void showState() const;
 
   bool isOpenDoor_ = false;
 };

@@ -10,10 +10,10 @@ void VostrelForm::setUp() {
     shownCard_ = slot().name;
     showCardFace(child("hero"), shownCard_);
   });
-  onEveryFrame([this] { followState(); });
+  onEveryFrame([this] { showState(); });
 }
 
-void VostrelForm::followState() {
+void VostrelForm::showState() {
   if (!member().isHenshin || !slot().indriver) return gotoAndStop(label::kNone);
   if (shownCard_ != slot().name) enterAfresh(label::kActive);
   const bool isGunShown = parent()->child("areaVostrelWeapon").currentLabel() != label::kNone;

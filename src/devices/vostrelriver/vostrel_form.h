@@ -14,7 +14,7 @@ class VostrelForm : public LeftCardClip<> {
 
  private:
   void setUp() override;
-  void followState();
+  void showState();
 
   std::string_view shownCard_;
 };

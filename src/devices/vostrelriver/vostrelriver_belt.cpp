@@ -14,9 +14,9 @@ constexpr std::string_view kHandleAreas[] = {"buttonLeftOver", "buttonRightOver"
 }  // namespace
 
 void VostrelriverBelt::setUp() {
-  for (const auto handle : kHandles) child(handle).onTap([this] { playSoundCard(); });
-  for (const auto area : kHandleAreas) child(area).onTap([this] { playSoundCard(); });
-  onEveryFrame([this] { child("cue").gotoAndStop(nextStep()); });
+  for (const std::string_view handle : kHandles) child(handle).onTap([this] { playSoundCard(); });
+  for (const std::string_view area : kHandleAreas) child(area).onTap([this] { playSoundCard(); });
+  onEveryFrame([this] { showState(); });
 }
 
 // Stops nothing: the old card's loop plays on until the new card is pushed.
@@ -48,7 +48,7 @@ void VostrelriverBelt::clearDataVostrel() {
 }
 
 void VostrelriverBelt::autoOpenVostrelriver() {
-  for (const auto handle : kHandles) activate(handle);
+  for (const std::string_view handle : kHandles) activate(handle);
   isActiveZaiskbrir_ = true;
 }
 
@@ -73,7 +73,7 @@ void VostrelriverBelt::openBelt() {
 }
 
 void VostrelriverBelt::closeBelt() {
-  for (const auto handle : kHandles) rest(handle);
+  for (const std::string_view handle : kHandles) rest(handle);
   isActiveZaiskbrir_ = false;
   areaDriver().gotoAndPlay(label::kUnactive);
 }
@@ -87,7 +87,7 @@ void VostrelriverBelt::playHenshinSound() {
 
 // The own hero's card alone, without a marker, goes without the calls around its voices.
 void VostrelriverBelt::playTransformation() {
-  shell().lightStage(StageLight::kTransformation);
+  lightStage(StageLight::kTransformation);
   const bool hasCalls = slot().name != card::kVostrel;
   SoundChain steps = play(closeSound_);
   if (hasCalls) steps.then(gorgeousSound_);
@@ -97,19 +97,21 @@ void VostrelriverBelt::playTransformation() {
 
 void VostrelriverBelt::playFinisher() {
   play(closeSound_).thenDo([this] {
-    shell().lightStage(StageLight::kFinish);
+    lightStage(StageLight::kFinish);
     SoundChain steps = chain();
     if (slot().vostrelFinishNameSound) steps.then(slot().vostrelFinishNameSound);
     steps.then(finishSound_);
   });
 }
 
-// The label of the cue that leads the player on. The holders and the add-ons have cues of their own.
-std::string_view VostrelriverBelt::nextStep() const {
+void VostrelriverBelt::showState() const { child("hint").gotoAndStop(nextTap()); }
+
+// The holders and the add-ons have hints of their own.
+std::string_view VostrelriverBelt::nextTap() const {
   if (slot().isEmpty() && member().unitName != unit::kWusral21) return "pick";
   if (!member().unitName.empty() || !slot().indriver) return label::kNone;
   if (isActiveZaiskbrir_) return stage().sound().voice() ? label::kNone : "close";
-  return member().isFinish ? "finish" : "open";
+  return member().isFinish ? label::kFinish : "open";
 }
 
 }  // namespace beltsim

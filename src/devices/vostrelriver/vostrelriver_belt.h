@@ -2,22 +2,21 @@
 
 #include <string_view>
 
+#include "devices/secondary_belt.h"
 #include "devices/vostrelriver/left_card_clip.h"
 #include "devices/vostrelriver/vostrel_driver_body.h"
-#include "shell/state/belt.h"
 
 namespace beltsim {
 
 // The past-hero belt. With a card pushed in, its handles open and close it in turn: the first opening
 // transforms, each closing after it arms the finisher, and the next opening fires that. An add-on takes the
 // place of the body, and the handles then do nothing.
-class VostrelriverBelt : public LeftCardClip<Belt> {
+class VostrelriverBelt : public LeftCardClip<SecondaryBelt> {
  public:
   using LeftCardClip::LeftCardClip;
 
   void deliverBeltCard(std::string_view name, Side side) override;
-  // The screen's out button.
-  void beltOutReset();
+  void beltOutReset() override;
   // Closes the belt and its doors and empties its holder. The slot is the caller's to empty.
   void clearDataVostrel();
   // Spreads the handles for an add-on, without a sound.
@@ -33,7 +32,8 @@ class VostrelriverBelt : public LeftCardClip<Belt> {
   void playHenshinSound();
   void playTransformation();
   void playFinisher();
-  std::string_view nextStep() const;
+  void showState() const;
+  std::string_view nextTap() const;
 
   Clip& areaDriver() const { return child("areaDriver"); }
   VostrelDriverBody& areaVostrelDriver() const { return child<VostrelDriverBody>("vostrelDriver"); }

@@ -1,15 +1,10 @@
 #include "devices/weapon/weapon.h"
 
 namespace beltsim {
-namespace {
-
-constexpr std::string_view kFinisherLabel = "finish";
-
-}  // namespace
 
 void Weapon::showFinisher() {
-  gotoAndPlay(kFinisherLabel);
-  shell().lightStage(StageLight::kFinish);
+  gotoAndPlay(label::kFinish);
+  lightStage(StageLight::kFinish);
 }
 
 void Weapon::showStatus(bool hasCard, bool isArmed) const {

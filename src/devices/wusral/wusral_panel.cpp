@@ -53,7 +53,7 @@ void WusralPanel::setUp() {
     child(emblem.button).onTap([this, &emblem] { touchCommon(emblem); });
   }
   child("okButtonOver").onTap([this] { onOk(); });
-  onEveryFrame([this] { updateCues(); });
+  onEveryFrame([this] { showState(); });
 }
 
 void WusralPanel::touchCommon(const Emblem& emblem) {
@@ -98,15 +98,15 @@ void WusralPanel::tryTransformation(bool isComplete) {
   }
   member().isHenshin = true;
   play(henshinSound_);
-  ledAnimation().gotoAndPlay("henshin");
-  shell().lightStage(StageLight::kTransformation);
+  ledAnimation().gotoAndPlay(label::kHenshin);
+  lightStage(StageLight::kTransformation);
 }
 
 void WusralPanel::playFinal(const Emblem* emblem) {
   SoundChain steps = play(rideSound_);
   if (emblem == nullptr) return;
   ledAnimation().gotoAndPlay(emblem->finalLabel);
-  steps.thenDo([this] { shell().lightStage(StageLight::kFinish); })
+  steps.thenDo([this] { lightStage(StageLight::kFinish); })
       .then(sound(emblem->finalVoice))
       .thenDo([this] { ledAnimation().gotoAndPlay("endFinal"); })
       .then(rideEndSound_);
@@ -117,16 +117,16 @@ void WusralPanel::removeLedWusral() const {
   rest(kOkButton);
 }
 
-void WusralPanel::updateCues() const {
+void WusralPanel::showState() const {
   if (member().isHenshin) {
-    return emblemNamed(henshinText_) != nullptr ? showCues("chosen", kOkButton)
-                                                : showCues("choose", label::kNone);
+    if (emblemNamed(henshinText_) == nullptr) return showHint("choose", label::kNone);
+    return showHint("chosen", kOkButton);
   }
-  if (const Emblem* due = emblemAfter(henshinText_)) return showCues("order", due->button);
-  showCues(henshinText_ == henshinCorrect_ ? "complete" : "astray", kOkButton);
+  if (const Emblem* due = emblemAfter(henshinText_)) return showHint("order", due->button);
+  showHint(henshinText_ == henshinCorrect_ ? "complete" : "astray", kOkButton);
 }
 
-void WusralPanel::showCues(std::string_view prompt, std::string_view nextControl) const {
+void WusralPanel::showHint(std::string_view prompt, std::string_view nextControl) const {
   child("prompt").gotoAndStop(prompt);
   child("pointer").gotoAndStop(nextControl);
 }

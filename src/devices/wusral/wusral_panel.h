@@ -11,6 +11,7 @@ namespace beltsim {
 // and then OK transform; after that, one emblem and OK play that hero's final.
 class WusralPanel : public ToyClip {
  public:
+  // One hero of the panel: its button and its two voices.
   struct Emblem {
     std::string_view name;
     std::string_view button;
@@ -29,8 +30,8 @@ class WusralPanel : public ToyClip {
   void tryTransformation(bool isComplete);
   void playFinal(const Emblem* emblem);
   void removeLedWusral() const;
-  void updateCues() const;
-  void showCues(std::string_view prompt, std::string_view nextControl) const;
+  void showState() const;
+  void showHint(std::string_view prompt, std::string_view nextControl) const;
   Clip& ledAnimation() const { return child("ledAnimation"); }
 
   const SoundHandle entrySound_ = sound("wusral21Sound");

@@ -76,7 +76,7 @@ void BomikuUnit::announce(std::string_view key, const LineMode& mode) {
 const LineMode& BomikuUnit::modeNow() const { return body().isXtroultdil() ? kTroultdilMode : kPlainMode; }
 
 bool BomikuUnit::holdsOwnCards(const LineMode& mode) const {
-  return member().holdsBases(card::kBomiku, mode.partner);
+  return cardRules().isExistOriginCard(card::kBomiku) && cardRules().isExistOriginCard(mode.partner);
 }
 
 // With one card in the belt, the belt's own flags must agree with the engine's.
@@ -100,8 +100,12 @@ void BomikuUnit::idleLoop(Side /*side*/) {
 }
 
 void BomikuUnit::playHenshinSound(const MatchResult& match) {
+  if (holdsOwnCards(modeNow())) return playHenshinSoundBomiku(match);
+  belt().playFinishSoundTregrounriver(match);
+}
+
+void BomikuUnit::playHenshinSoundBomiku(const MatchResult& match) {
   const LineMode& mode = modeNow();
-  if (!holdsOwnCards(mode)) return belt().playFinishSoundTregrounriver(match);
   body().markTransformed();
   thenFormLine(play(matchPreamble(match, mode.preamble)), sound(mode.henshinLine));
 }

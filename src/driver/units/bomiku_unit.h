@@ -33,6 +33,7 @@ class BomikuUnit : public DriverUnit {
   BomikuUnitBody& body() const { return child<BomikuUnitBody>("bomikuDriver"); }
   const LineMode& modeNow() const;
   bool holdsOwnCards(const LineMode& mode) const;
+  void playHenshinSoundBomiku(const MatchResult& match);
   // Stops all sounds and plays this one; if a card is there when it ends, a loop follows.
   void announce(std::string_view key, const LineMode& mode);
 };

@@ -62,7 +62,7 @@ std::span<const char* const> BomikuUnitBody::voiceList() const {
 
 void BomikuUnitBody::setLid(bool isOpen) {
   isOpenLid_ = isOpen;
-  child("areaLid").gotoAndStop(isOpen ? label::kActive : label::kNone);
+  child("areaLid").gotoAndStop(label::activeIf(isOpen));
 }
 
 }  // namespace beltsim

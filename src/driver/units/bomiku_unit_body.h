@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "driver/driver_unit.h"
+#include "driver/flag_pair.h"
+#include "shell/state/toy_clip.h"
 
 namespace beltsim {
 

@@ -23,6 +23,9 @@ constexpr std::array kDockedVoices = {
 };
 
 constexpr std::array kFlaps = {"urfaLeft", "urfaRight"};
+// Three pats raise the finish. The count goes one silent step further before it starts over.
+constexpr std::size_t kLastBuffStep = 4;
+
 constexpr std::string_view kOneBuff = "oneBuff";
 constexpr std::string_view kTwoBuffs = "twoBuffs";
 
@@ -31,7 +34,7 @@ constexpr std::string_view kTwoBuffs = "twoBuffs";
 void PlonturfaCreature::setUp() {
   child("urfaHead").onTap([this] { onHeadTap(); });
   for (const char* flap : kFlaps) child(flap).onTap([this] { closeUrfaWing(); });
-  onEveryFrame([this] { child("buffLamp").gotoAndStop(buffLabel()); });
+  onEveryFrame([this] { showState(); });
 }
 
 void PlonturfaCreature::startPlonturfe() {
@@ -65,7 +68,7 @@ void PlonturfaCreature::sayNext(std::span<const char* const> cycle) {
 }
 
 void PlonturfaCreature::buff() {
-  if (!member().isReadyFinish && numberVoice_ > 4) restartVoices();
+  if (!member().isReadyFinish && numberVoice_ > kLastBuffStep) restartVoices();
   const std::size_t step = numberVoice_++;
   if (step == 1) play(sound("plonturfaUnitBuffFinish1Sound"));
   if (step == 2) play(sound("plonturfaUnitBuffFinish2Sound"));
@@ -74,6 +77,8 @@ void PlonturfaCreature::buff() {
   stopAllSounds();
   play(sound("plonturfaUnitBuffFinish3Sound")).thenLoop(sound("plonturfaUnitBuffFinish3LoopSound"));
 }
+
+void PlonturfaCreature::showState() const { child("buffLamp").gotoAndStop(buffLabel()); }
 
 std::string_view PlonturfaCreature::buffLabel() const {
   if (member().isReadyFinish) return label::kActive;

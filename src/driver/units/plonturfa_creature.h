@@ -27,6 +27,7 @@ class PlonturfaCreature : public ToyClip {
   void onHeadTap();
   void sayNext(std::span<const char* const> cycle);
   void buff();
+  void showState() const;
   std::string_view buffLabel() const;
 
   bool isStart_ = false;

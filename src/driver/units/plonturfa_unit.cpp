@@ -18,13 +18,18 @@ constexpr std::array kOwnCards = {card::kPlonturfa, card::kPlonturfo, card::kTro
 }  // namespace
 
 void PlonturfaUnit::setUp() {
-  child("urfaActive").onTap([this] { creature().isStart() ? dock() : wake(); });
+  child("urfaActive").onTap([this] { onCreatureTap(); });
 }
 
 void PlonturfaUnit::onAttached() {
   DriverUnit::onAttached();
   emptyBothSlots();
   for (const Side side : kSides) shell().setSlotButton(side, label::kDisable);
+}
+
+void PlonturfaUnit::onCreatureTap() {
+  if (creature().isStart()) return dock();
+  wake();
 }
 
 void PlonturfaUnit::wake() {

@@ -25,6 +25,7 @@ class PlonturfaUnit : public DriverUnit {
  private:
   void setUp() override;
   PlonturfaCreature& creature() const { return child<PlonturfaCreature>("urfaUnit"); }
+  void onCreatureTap();
   void wake();
   void dock();
   void callCardsByName();

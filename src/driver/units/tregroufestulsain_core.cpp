@@ -28,20 +28,14 @@ void TregroufestulsainCore::openWingFestulsain() {
 
 void TregroufestulsainCore::openBoostTregroun() {
   stopAllSounds();
-  isOpenBoost_ ? endBurst() : startBurst();
+  setBurst(!isOpenBoost_);
   member().unitName = isOpenBoost_ ? unit::kGeskedamdriver : unit::kTregroufestulsain;
 }
 
-void TregroufestulsainCore::startBurst() {
-  isOpenBoost_ = true;
-  for (const char* part : kBurstParts) activate(part);
-  play(geskedamdriverSound_);
-}
-
-void TregroufestulsainCore::endBurst() {
-  isOpenBoost_ = false;
-  for (const char* part : kBurstParts) rest(part);
-  play(tregroufestulsainSound_);
+void TregroufestulsainCore::setBurst(bool isBurst) {
+  isOpenBoost_ = isBurst;
+  for (const char* part : kBurstParts) setActive(part, isBurst);
+  play(isBurst ? geskedamdriverSound_ : tregroufestulsainSound_);
 }
 
 }  // namespace beltsim

@@ -12,13 +12,12 @@ class TregroufestulsainCore : public ToyClip {
 
   // Fires the boosters, and swings them out if they are still in.
   void openWingFestulsain();
-  // Shows and announces burst mode.
-  void startBurst();
+  // Shows and announces a mode.
+  void setBurst(bool isBurst);
 
  private:
   void setUp() override;
   void openBoostTregroun();
-  void endBurst();
 
   const SoundHandle tregroufestulsainSound_ = sound("tregroufestulsainSound");
   const SoundHandle geskedamdriverSound_ = sound("geskedamdriverSound");

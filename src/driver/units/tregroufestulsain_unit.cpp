@@ -23,7 +23,7 @@ void TregroufestulsainUnit::switchOn() {
   stopAllSounds();
   if (isBurst()) {
     core().openWingFestulsain();
-    core().startBurst();
+    core().setBurst(true);
   } else {
     play(sound("tregroufestulsainTurnOnSound")).thenLoop(sound(kIgniterLoop));
   }
@@ -41,7 +41,8 @@ void TregroufestulsainUnit::idleLoop(Side /*side*/) {
 }
 
 void TregroufestulsainUnit::playHenshinSound(const MatchResult& match) {
-  isBurst() ? playHenshinSoundGeskedamdriver(match) : playHenshinSoundTregroufestulsain(match);
+  if (isBurst()) return playHenshinSoundGeskedamdriver(match);
+  playHenshinSoundTregroufestulsain(match);
 }
 
 // Most pairs have no transformation voice here, and are announced by the name of their finish.
@@ -71,8 +72,9 @@ void TregroufestulsainUnit::playHenshinSoundGeskedamdriver(const MatchResult& ma
 }
 
 bool TregroufestulsainUnit::hasClosingLine() const {
-  return !member().holdsBases(card::kZergisplok, card::kSloxvokix) &&
-         !member().holdsBases(card::kNoxkoumusk, card::kSloxvokix);
+  const CardRules& rules = cardRules();
+  if (!rules.isExistOriginCard(card::kSloxvokix)) return true;
+  return !rules.isExistOriginCard(card::kZergisplok) && !rules.isExistOriginCard(card::kNoxkoumusk);
 }
 
 void TregroufestulsainUnit::finishReadyLoop() {

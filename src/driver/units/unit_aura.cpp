@@ -3,10 +3,10 @@
 namespace beltsim {
 
 void UnitAura::setUp() {
-  onEveryFrame([this] { followBelt(); });
+  onEveryFrame([this] { showState(); });
 }
 
-void UnitAura::followBelt() {
+void UnitAura::showState() {
   const FlagPair flags = unit().henshinFlagPair();
   if (!flags.isHenshin) return gotoAndStop(label::kNone);
   gotoAndStop(flags.isFinish ? label::kReady : label::kActive);

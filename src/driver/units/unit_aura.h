@@ -13,7 +13,7 @@ class UnitAura : public ToyClip {
  private:
   void setUp() override;
   virtual const DriverUnit& unit() const { return ancestor<DriverUnit>(); }
-  void followBelt();
+  void showState();
 };
 
 }  // namespace beltsim

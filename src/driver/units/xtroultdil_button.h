@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/units/bomiku_unit.h"
 #include "shell/state/toy_clip.h"
 
 namespace beltsim {
@@ -11,6 +12,7 @@ class XtroultdilButton : public ToyClip {
 
  private:
   void setUp() override;
+  BomikuUnit& bomikuParent() const { return ancestor<BomikuUnit>(); }
 };
 
 }  // namespace beltsim

@@ -12,11 +12,7 @@ constexpr std::string_view kLinked = "linked";
 
 void YilpaskeltCore::setUp() {
   child("ringButton").onTap([this] { onRingTap(); });
-  onEveryFrame([this] {
-    for (const char* part : {"modeLamp", "modeCaption"})
-      child(part).gotoAndStop(isModeSpecial_ ? kSpecial : label::kNone);
-    child("linkLamp").gotoAndStop(linkLabel());
-  });
+  onEveryFrame([this] { showState(); });
 }
 
 void YilpaskeltCore::openWingLpaskelt() {
@@ -34,7 +30,8 @@ void YilpaskeltCore::onRingTap() {
   stopAllSounds();
   activate("animationRing");
   activate("ringButton");
-  member().isHenshin ? chargeLink() : chooseMode();
+  if (member().isHenshin) return chargeLink();
+  chooseMode();
 }
 
 void YilpaskeltCore::chooseMode() {
@@ -51,6 +48,13 @@ void YilpaskeltCore::chargeLink() {
     isReadyHyperLink_ = true;
     play(ringActive1Sound_).thenLoop(ringLoopFinishSound_);
   }
+}
+
+void YilpaskeltCore::showState() const {
+  const std::string_view mode = isModeSpecial_ ? kSpecial : label::kNone;
+  child("modeLamp").gotoAndStop(mode);
+  child("modeCaption").gotoAndStop(mode);
+  child("linkLamp").gotoAndStop(linkLabel());
 }
 
 std::string_view YilpaskeltCore::linkLabel() const {

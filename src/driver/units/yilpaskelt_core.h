@@ -23,6 +23,7 @@ class YilpaskeltCore : public ToyClip {
   void onRingTap();
   void chooseMode();
   void chargeLink();
+  void showState() const;
   std::string_view linkLabel() const;
 
   const SoundHandle ringActive1Sound_ = sound("yilpaskeltRingActive1Sound");

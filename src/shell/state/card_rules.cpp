@@ -5,6 +5,7 @@
 #include "catalogue/card_names.h"
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
+#include "catalogue/number_ten.h"
 #include "shell/state/keys.h"
 
 namespace beltsim {

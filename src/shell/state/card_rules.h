@@ -36,7 +36,7 @@ class CardRules {
   void clearDataCardRight() { clearDataCard(Side::kRight); }
   void clearDataOther() { member_.itemOther = {}; }
 
-  // Whether either slot holds a card of that name, or of that base.
+  // Whether either slot holds a card of that name, or of that base. The empty base finds an empty slot.
   bool isExistCard(std::string_view name) const;
   bool isExistOriginCard(std::string_view base) const;
 

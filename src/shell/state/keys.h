@@ -43,3 +43,23 @@ inline constexpr std::string_view kMagnum = "vostrelmagnum";
 inline constexpr std::string_view kSecondSlot = "menu2";
 
 }  // namespace beltsim::requester
+
+// The values of menuSelect that a rule names. Each is also the label of that page of the card menu.
+namespace beltsim::page {
+
+inline constexpr std::string_view kFirst = "insect";
+inline constexpr std::string_view kVostrel = "vostrel";
+inline constexpr std::string_view kVostrelFinal = "vostrelFinal";
+inline constexpr std::string_view kDarkride = "darkride";
+// A category's daybreak page is named by the category's page followed by this.
+inline constexpr std::string_view kDaybreakSuffix = "DB";
+
+}  // namespace beltsim::page
+
+// The values of cardMode. Each is also a label of the mode selector.
+namespace beltsim::card_mode {
+
+inline constexpr std::string_view kRide = "ride";
+inline constexpr std::string_view kDaybreak = "daybreak";
+
+}  // namespace beltsim::card_mode

@@ -6,10 +6,9 @@
 #include "runtime/sound_factory.h"
 #include "shell/state/card_rules.h"
 #include "shell/state/korweir_member.h"
+#include "shell/state/stage_light.h"
 
 namespace beltsim {
-
-enum class StageLight { kTransformation, kFinish };
 
 // All that a belt, a unit or a weapon may ask of the application around it.
 class Shell : public SoundFactory {
