@@ -8,7 +8,6 @@ namespace beltsim::card {
 inline constexpr std::string_view kBlank = "blank";
 inline constexpr std::string_view kBomiku = "bomiku";
 inline constexpr std::string_view kFraiklegik = "fraiklegik";
-inline constexpr std::string_view kGuskbelrek = "guskbelrek";
 inline constexpr std::string_view kMeifrogoul = "meifrogoul";
 inline constexpr std::string_view kNoxkoumusk = "noxkoumusk";
 inline constexpr std::string_view kPlonturfa = "plonturfa";

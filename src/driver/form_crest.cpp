@@ -9,10 +9,11 @@ void FormCrest::setUp() {
     const CardSlot& slot = member().slot(side);
     if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name);
   }
-  onEveryFrame([this] { makeRoom(); });
+  onEveryFrame([this] { showState(); });
 }
 
-void FormCrest::makeRoom() {
+// It makes room for a weapon and for a unit.
+void FormCrest::showState() {
   const bool hasUnit = !member().unitName.empty();
   const Clip& screen = *parent()->parent();
   if (screen.child("areaWeapon").currentLabel() != label::kNone)

@@ -11,7 +11,7 @@ class FormCrest : public ToyClip {
 
  private:
   void setUp() override;
-  void makeRoom();
+  void showState();
 };
 
 }  // namespace beltsim

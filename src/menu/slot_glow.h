@@ -11,8 +11,9 @@ class SlotGlow : public ToyClip {
 
  private:
   void setUp() override {
-    onEveryFrame([this] { gotoAndStop(member().slot(side_).isEmpty() ? label::kActive : label::kNone); });
+    onEveryFrame([this] { showState(); });
   }
+  void showState() { gotoAndStop(label::activeIf(member().slot(side_).isEmpty())); }
 
   const Side side_;
 };

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/clock.h"
 #include "runtime/geometry.h"
 
 namespace beltsim {
@@ -15,6 +16,8 @@ struct SoundAsset {
   std::string_view key;
   std::span<const std::uint8_t> opus;
   std::uint32_t samples = 0;  // its exact length at kSampleRate
+
+  Time length() const { return Time(std::chrono::seconds(samples)) / kSampleRate; }
 };
 
 // A picture: a WebP file with straight alpha, stretched over `bounds` when it is drawn.

@@ -10,7 +10,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::play(const SoundAsset& sound, EndListener listener) {
-  const Time length = Time(std::chrono::seconds(sound.samples)) / kSampleRate;
+  const Time length = sound.length();
   start(sound, 1, {.listener = std::move(listener), .length = length, .endsAt = clock_.now() + length});
 }
 

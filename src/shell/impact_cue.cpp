@@ -14,10 +14,12 @@ constexpr std::chrono::milliseconds kShortestWithHit{2700};
 
 void ImpactCue::setUp() {
   wasRingingOut_ = isRingingOut();
-  onEveryFrame([this] {
-    const bool was = std::exchange(wasRingingOut_, isRingingOut());
-    if (wasRingingOut_ && !was) gotoAndPlay(label::kActive);
-  });
+  onEveryFrame([this] { showState(); });
+}
+
+void ImpactCue::showState() {
+  const bool was = std::exchange(wasRingingOut_, isRingingOut());
+  if (wasRingingOut_ && !was) gotoAndPlay(label::kActive);
 }
 
 bool ImpactCue::isRingingOut() const {

@@ -9,6 +9,7 @@ namespace beltsim {
 class ImpactCue : public Clip {
  private:
   void setUp() override;
+  void showState();
   bool isRingingOut() const;
 
   bool wasRingingOut_ = false;

@@ -11,9 +11,10 @@ namespace beltsim {
 class VoiceFade : public Clip {
  private:
   void setUp() override {
-    onEveryFrame([this] {
-      if (currentLabel() == label::kNone && !stage().sound().voice()) gotoAndPlay(label::kUnactive);
-    });
+    onEveryFrame([this] { showState(); });
+  }
+  void showState() {
+    if (currentLabel() == label::kNone && !stage().sound().voice()) gotoAndPlay(label::kUnactive);
   }
 };
 

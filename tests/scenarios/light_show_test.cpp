@@ -5,10 +5,7 @@ namespace {
 
 class LightShow : public testing::Test, protected Player {
  protected:
-  LightShow() {
-    insert(Side::kLeft, "troultdil1");
-    insert(Side::kRight, "meifrogoul");
-  }
+  LightShow() { insertPair("troultdil1", "meifrogoul"); }
 
   static int lengthOf(const std::string& key) {
     return static_cast<int>(bakedLibrary().sound(key + "Class")->samples / (kSampleRate / 1000));

@@ -17,13 +17,13 @@ struct Count {
 };
 
 // By the number of cards.
-constexpr auto kCounts = std::to_array<Count>({
+constexpr Count kCounts[] = {
     {label::kNone, {}, {}},
     {"one", "vostrelmagnumFinishOneSound", "vostrelMagnumTiltwomFinishOneSound"},
     {"two", "vostrelmagnumFinishTwoSound", "vostrelMagnumTiltwomFinishTwoSound"},
     {"three", "vostrelmagnumFinishThreeSound", "vostrelMagnumTiltwomFinishThreeSound"},
     {"max", "vostrelmagnumFinishMaximumSound", "vostrelMagnumTiltwomFinishMaximumSound"},
-});
+};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void VostrelMagnumGun::deliverOtherMenuCard(std::string_view name) {
 void VostrelMagnumGun::setPlayCard(std::string_view name) {
   stopAllSounds();
   isFinish_ = false;
-  numberPushCard_ = std::min(numberPushCard_ + 1, kCounts.size() - 1);
+  numberPushCard_ = std::min(numberPushCard_ + 1, std::size(kCounts) - 1);
   activate("areaCard");
   showCardFace(child("ridecard"), name);
   play(pushCardSound_)

@@ -10,7 +10,7 @@ namespace {
 using Emblem = WusralPanel::Emblem;
 
 // In the order that transforms.
-constexpr auto kEmblems = std::to_array<Emblem>({
+constexpr Emblem kEmblems[] = {
     {"q", "krekfreirButton", "wusral21KrekfreirSound", "krekfreirFinal", "wusral21KrekfreirExtremeSound"},
     {"uzu", "gourkslenButton", "wusral21UzuSound", "uzuFinal", "wusral21UzuJisknafirSound"},
     {"yaiser", "yaiserButton", "wusral21YaiserSound", "yaiserFinal", "wusral21YaiserCosmicSound"},
@@ -24,13 +24,13 @@ constexpr auto kEmblems = std::to_array<Emblem>({
     {"nailouk", "nailoukButton", "wusral21NailoukSound", "nailoukFinal", "wusral21NailoukGrandSound"},
     {"bresvejund", "bresvejundButton", "wusral21BresvejundSound", "bresvejundFinal",
      "wusral21StallotasSound"},
-});
+};
 
 constexpr std::string_view kOkButton = "okButton";
 
 const Emblem* emblemNamed(std::string_view name) {
   const auto* found = std::ranges::find(kEmblems, name, &Emblem::name);
-  return found == kEmblems.end() ? nullptr : found;
+  return found == std::end(kEmblems) ? nullptr : found;
 }
 
 // The emblem that is due after these names; null unless they are the beginning of the order.
@@ -65,7 +65,7 @@ void WusralPanel::touchCommon(const Emblem& emblem) {
   child(emblem.button).gotoAndStop(label::kActive);
   SoundChain touchVoice = play(sound(emblem.touchVoice));
   if (member().isHenshin) return;
-  if (&emblem == &kEmblems.back()) {
+  if (&emblem == std::prev(std::end(kEmblems))) {
     touchVoice.thenDo([this] { afterLastVoice(); });
   } else if (henshinCorrect_.find(henshinText_) == std::string::npos) {
     // A run that starts in the middle of the order passes here; only OK turns it down.

@@ -11,8 +11,7 @@ namespace beltsim {
 // A network on which a request stays unanswered until somebody calls finish().
 class ScriptedHttp : public HttpClient {
  public:
-  void get(const std::string& url) override {
-    lastUrl_ = url;
+  void get(const std::string& /*url*/) override {
     ++requestCount_;
     isPending_ = true;
     outcome_.reset();
@@ -30,11 +29,9 @@ class ScriptedHttp : public HttpClient {
     if (std::exchange(isPending_, false)) outcome_ = outcome;
   }
 
-  const std::string& lastUrl() const { return lastUrl_; }
   int requestCount() const { return requestCount_; }
 
  private:
-  std::string lastUrl_;
   int requestCount_ = 0;
   bool isPending_ = false;
   std::optional<HttpOutcome> outcome_;

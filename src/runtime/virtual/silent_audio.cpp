@@ -3,8 +3,7 @@
 namespace beltsim {
 
 void SilentAudio::play(PlaybackId id, const SoundAsset& sound, int repeats) {
-  const Time length = Time(std::chrono::seconds(sound.samples)) / kSampleRate;
-  ends_.emplace(clock_.now() + length * repeats, id);
+  ends_.emplace(clock_.now() + sound.length() * repeats, id);
 }
 
 void SilentAudio::stop(PlaybackId id) {
