@@ -32,6 +32,7 @@ void SoundPlayer::start(const SoundAsset& sound, int repeats, Playback playback)
 void SoundPlayer::stopAll() {
   device_.stopAll();
   playbacks_.clear();
+  ++stopCount_;
 }
 
 std::optional<SoundPlayer::Progress> SoundPlayer::voice() const {

@@ -41,6 +41,7 @@ class SoundPlayer {
   std::size_t playbackCount() const { return playbacks_.size(); }
   // Of the sounds that are playing, loops aside, the one that ends last.
   std::optional<Progress> voice() const;
+  int stopCount() const { return stopCount_; }
 
  private:
   struct Playback {
@@ -56,6 +57,7 @@ class SoundPlayer {
   const Clock& clock_;
   std::map<PlaybackId, Playback> playbacks_;
   PlaybackId lastId_ = 0;
+  int stopCount_ = 0;
 };
 
 }  // namespace beltsim

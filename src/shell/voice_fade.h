@@ -11,11 +11,16 @@ namespace beltsim {
 class VoiceFade : public Clip {
  private:
   void setUp() override {
+    stopsAtStart_ = stage().sound().stopCount();
     onEveryFrame([this] { showState(); });
   }
   void showState() {
-    if (currentLabel() == label::kNone && !stage().sound().voice()) gotoAndPlay(label::kUnactive);
+    const SoundPlayer& sound = stage().sound();
+    const bool isOver = !sound.voice() || sound.stopCount() != stopsAtStart_;
+    if (isOver && currentLabel() == label::kNone) gotoAndPlay(label::kUnactive);
   }
+
+  int stopsAtStart_ = 0;
 };
 
 }  // namespace beltsim

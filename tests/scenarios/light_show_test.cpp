@@ -26,10 +26,12 @@ TEST_F(LightShow, StrikesOnTheClosingHitAndLastsAsLongAsTheVoices) {
   EXPECT_TRUE(comesToRest());
 }
 
-TEST_F(LightShow, GoesOutWhenOnlyALoopIsLeft) {
+TEST_F(LightShow, GoesOutWhenAnotherVoiceCutsItOff) {
   tap("activeLeftHiddenButton");
   wait(500);
-  tapAndListen("activeLeftHiddenButton");
+  tap("displayHenshinWeapon");
+  tap("menuItemRakplouzuk");
+  wait(100);
   EXPECT_EQ(label("stageLight.show"), "unactive");
 }
 
