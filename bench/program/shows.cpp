@@ -13,7 +13,8 @@ Show mainBeltShow(const std::string& unit, const std::string& weapon) {
   std::string setUp = belt("Tregroun") + "displayHenshinUnit menuItem" + unit + " 500 ";
   if (unit == "Plonturfa") setUp += "urfaActive 300 urfaActive 300 ";
   setUp += "displayHenshinWeapon menuItem" + weapon + " " + card("Insect", "troultdil1") +
-           "matchCard activeLeftOver activeLeftOver activeRightOver activeRightOver 300";
+           "selectCardRight.activeButton menuSelectVehicle cardGrid.meifrogoul "
+           "activeLeftOver activeLeftOver activeRightOver activeRightOver 300";
   return {unit + " with " + weapon, setUp,
           "activeLeftHiddenButton 3000 activeLeftHiddenButton 300 activeLeftHiddenButton 3000"};
 }

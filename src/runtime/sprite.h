@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -27,6 +28,11 @@ struct Sprite {
   Colour colour;
   bool isLight = false;  // added to what is under it, instead of covering it
 
+  // The factors for a picture with premultiplied colours. Light is colour that covers nothing.
+  Colour premultipliedColour() const {
+    const auto share = [this](float factor) { return std::clamp(factor * colour.alpha, 0.0F, 1.0F); };
+    return {share(colour.red), share(colour.green), share(colour.blue), isLight ? 0 : share(1)};
+  }
   bool operator==(const Sprite&) const = default;
 };
 

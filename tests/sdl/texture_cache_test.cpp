@@ -9,6 +9,7 @@ namespace beltsim {
 namespace {
 
 constexpr std::uint32_t kGlass = 0x80ffffff;
+constexpr std::span<const Picture> kNoPictures;
 
 class TextureCacheTest : public testing::Test {
  protected:
@@ -16,24 +17,17 @@ class TextureCacheTest : public testing::Test {
     return {&picture, {.a = factor, .d = factor}};
   }
 
-  static SDL_Texture* show(TextureCache& cache, const Sprite& sprite, float scale = 1) {
+  static Texture* show(TextureCache& cache, const Sprite& sprite, float scale = 1) {
     cache.prepare({&sprite, 1}, scale);
     return cache.textureFor(sprite);
   }
 
-  static int widthOf(SDL_Texture* texture) {
-    int width = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
-    return width;
-  }
-
-  Bitmap canvas{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_BGRA32)};
-  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(canvas.get())};
+  static int widthOf(const Texture* texture) { return texture->width(); }
 };
 
 TEST_F(TextureCacheTest, APictureThatGrowsIntoViewIsDecodedOnceAndAlwaysFits) {
   const MadePicture card(300, 435, kGlass);
-  TextureCache cache(*renderer, false, {});
+  TextureCache cache(kNoPictures);
   for (float factor = 0.2F; factor < 1.3F; factor += 0.05F) {
     const float drawnWidth = 300 * 0.625F * factor;
     const int width = widthOf(show(cache, scaled(card.picture, factor), 0.625F));
@@ -46,7 +40,7 @@ TEST_F(TextureCacheTest, APictureThatGrowsIntoViewIsDecodedOnceAndAlwaysFits) {
 TEST_F(TextureCacheTest, ALargerWindowGetsSharperPicturesWithoutWaitingForThem) {
   const MadePicture card(300, 435, kGlass);
   const Sprite sprite{&card.picture};
-  TextureCache cache(*renderer, false, {});
+  TextureCache cache(kNoPictures);
   EXPECT_EQ(widthOf(show(cache, sprite, 0.25F)), 75);
   EXPECT_EQ(widthOf(show(cache, sprite, 1)), 75);
   ASSERT_TRUE(eventually([&cache] { return cache.advance(); }));
@@ -58,7 +52,7 @@ TEST_F(TextureCacheTest, LeafingThroughCardsStaysInBudgetAndSparesTheLargePictur
   const MadePicture belt(800, 400, kGlass);
   const MadePicture card(200, 200, kGlass);
   const std::vector<Picture> cards(40, card.picture);
-  TextureCache cache(*renderer, false, {&belt.picture, 1}, kBudget);
+  TextureCache cache({&belt.picture, 1}, kBudget);
   cache.prepare({}, 1);
   ASSERT_TRUE(eventually([&cache] { return !cache.advance() && cache.bytes() > 0; }));
 
@@ -74,7 +68,7 @@ TEST_F(TextureCacheTest, LeafingThroughCardsStaysInBudgetAndSparesTheLargePictur
 TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {
   MadePicture card(30, 40, kGlass);
   card.picture.webp = card.picture.webp.first(12);
-  TextureCache cache(*renderer, false, {});
+  TextureCache cache(kNoPictures);
   EXPECT_EQ(show(cache, {&card.picture}), nullptr);
   EXPECT_EQ(show(cache, {&card.picture}), nullptr);
 }

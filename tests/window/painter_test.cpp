@@ -13,7 +13,7 @@ namespace {
 
 MATCHER_P(LooksLike, colour, "") { return difference({arg}, {static_cast<std::uint32_t>(colour)}) == 0; }
 
-// The parameter is the renderer: GL, or the one that SDL falls back on without it.
+// The parameter is the renderer: GL as on a graphics card, or the one for which we composite ourselves.
 class PainterTest : public testing::TestWithParam<const char*> {
  protected:
   PainterTest() {

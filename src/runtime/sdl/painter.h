@@ -2,16 +2,14 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <span>
 
-#include "runtime/sdl/texture_cache.h"
-#include "runtime/sdl/viewport.h"
-#include "runtime/sprite.h"
+#include "runtime/sdl/canvas.h"
 
 namespace beltsim {
 
-// Paints scenes with an SDL renderer. Without a graphics card a frame costs as much as the pixels that it
-// touches, so whatever cannot be seen is left out.
+// Paints scenes for an SDL renderer: with the graphics card if it has one behind it, else with the processor.
 class Painter {
  public:
   // `pictures` are all that may ever be shown.
@@ -23,15 +21,9 @@ class Painter {
   bool advance() { return textures_.advance(); }
 
  private:
-  void paintSprite(const Sprite& sprite, const Matrix& stageToPixels);
-  SDL_BlendMode blendMode(const Sprite& sprite) const;
-  SDL_Color vertexColour(const Sprite& sprite) const;
-
   SDL_Renderer& renderer_;
-  // Premultiplied colours scale without dark fringes. Only SDL's own software renderer cannot blend them.
-  bool isPremultiplied_;
   TextureCache textures_;
-  Scene seen_;
+  std::unique_ptr<Canvas> canvas_;
 };
 
 }  // namespace beltsim

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <optional>
 #include <thread>
@@ -9,11 +7,9 @@
 
 #include "runtime/assets.h"
 #include "runtime/mailbox.h"
-#include "runtime/owned.h"
+#include "runtime/sdl/texture.h"
 
 namespace beltsim {
-
-using Bitmap = Owned<SDL_Surface, SDL_FreeSurface>;
 
 struct DecodedPicture {
   const Picture* picture = nullptr;
@@ -25,7 +21,7 @@ struct DecodedPicture {
 class PictureDecoder {
  public:
   // `wake` is called from a decoding thread when a picture is ready.
-  PictureDecoder(bool premultiply, std::function<void()> wake);
+  explicit PictureDecoder(std::function<void()> wake);
 
   void request(const Picture& picture, int width) { jobs_.post({&picture, width}); }
   std::optional<DecodedPicture> take() { return results_.take(); }
@@ -40,7 +36,6 @@ class PictureDecoder {
 
   void work(const std::stop_token& closing);
 
-  bool premultiply_;
   std::function<void()> wake_;
   Mailbox<Job> jobs_;
   Mailbox<DecodedPicture> results_;

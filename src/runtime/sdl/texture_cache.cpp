@@ -19,9 +19,8 @@ int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->p
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, bool premultiply, std::span<const Picture> pictures,
-                           std::size_t budget)
-    : renderer_(renderer), budget_(budget), decoder_(premultiply, wakeUiThread) {
+TextureCache::TextureCache(std::span<const Picture> pictures, std::size_t budget)
+    : budget_(budget), decoder_(wakeUiThread) {
   for (const Picture& picture : pictures) {
     if (pixelCount(&picture) >= kLargePicturePixels) toDecodeAhead_.push_back(&picture);
   }
@@ -39,18 +38,14 @@ void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
   makeRoom();
 }
 
-SDL_Texture* TextureCache::textureFor(const Sprite& sprite) {
-  return entries_.at(sprite.picture).ladder.textureFor(drawnWidth(sprite), renderer_);
+Texture* TextureCache::textureFor(const Sprite& sprite) {
+  return entries_.at(sprite.picture).ladder.textureFor(drawnWidth(sprite));
 }
 
 bool TextureCache::advance() {
   bool isSharper = false;
-  if (auto decoded = decoder_.take()) {
-    isSharper = accept(std::move(*decoded)).lastFrame == frame_;
-    makeRoom();
-    // One at a time, so that a touch never waits behind several uploads.
-    if (decoding_ > 0) wakeUiThread();
-  }
+  while (auto decoded = decoder_.take()) isSharper |= accept(std::move(*decoded)).lastFrame == frame_;
+  makeRoom();
   if (decoding_ == 0 && frame_ > 0) decodeAhead();
   return isSharper;
 }
@@ -75,7 +70,6 @@ int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const 
 
 TextureCache::Entry& TextureCache::request(const Picture& picture, float drawnWidth) {
   Entry& entry = entries_[&picture];
-  entry.drawnWidth = drawnWidth;
   const int width = widthToDecode(picture, drawnWidth);
   if (entry.isDecoding || width <= entry.requestedWidth) return entry;
   entry.requestedWidth = width;
@@ -92,8 +86,6 @@ TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
   bytes_ += entry.ladder.bytes();
   entry.isDecoding = false;
   --decoding_;
-  // Uploading now overlaps with the decoding of the others.
-  entry.ladder.textureFor(entry.drawnWidth, renderer_);
   return entry;
 }
 

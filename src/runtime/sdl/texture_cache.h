@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,14 +22,13 @@ class TextureCache {
   static constexpr std::size_t kDefaultBudget = 48 << 20;
 
   // `pictures` are all that may ever be shown.
-  TextureCache(SDL_Renderer& renderer, bool premultiply, std::span<const Picture> pictures,
-               std::size_t budget = kDefaultBudget);
+  explicit TextureCache(std::span<const Picture> pictures, std::size_t budget = kDefaultBudget);
 
   // Makes every sprite drawable, at `scale` pixels to the stage unit.
   void prepare(std::span<const Sprite> sprites, float scale);
   // For a sprite that was just prepared. Null when its picture is damaged.
-  SDL_Texture* textureFor(const Sprite& sprite);
-  // Takes in a picture from the background and starts on the next. Returns whether the sprites that were
+  Texture* textureFor(const Sprite& sprite);
+  // Takes in the pictures from the background and starts on the next. Returns whether the sprites that were
   // last prepared can now be drawn sharper.
   bool advance();
 
@@ -41,7 +38,6 @@ class TextureCache {
   struct Entry {
     TextureLadder ladder;
     int requestedWidth = 0;
-    float drawnWidth = 0;
     std::int64_t lastFrame = 0;
     bool isDecoding = false;
     bool isKept = false;
@@ -55,7 +51,6 @@ class TextureCache {
   void decodeAhead();
   void makeRoom();
 
-  SDL_Renderer& renderer_;
   std::size_t budget_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::vector<const Picture*> toDecodeAhead_;  // the largest last

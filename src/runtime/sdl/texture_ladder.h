@@ -1,12 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <vector>
 
-#include "runtime/owned.h"
-#include "runtime/sdl/picture_decoder.h"
+#include "runtime/sdl/texture.h"
 
 namespace beltsim {
 
@@ -21,21 +18,13 @@ class TextureLadder {
   explicit TextureLadder(std::vector<Bitmap> bitmaps);
 
   bool empty() const { return rungs_.empty(); }
-  int width() const { return empty() ? 0 : rungs_.front().width; }
   std::size_t bytes() const { return bytes_; }
 
-  // The smallest texture that is sharp at this width, or else the largest; null if there is none. Each is
-  // handed to the renderer when it is first wanted.
-  SDL_Texture* textureFor(float drawnWidth, SDL_Renderer& renderer);
+  // The smallest texture that is sharp at this width, or else the largest; null if there is none.
+  Texture* textureFor(float drawnWidth);
 
  private:
-  struct Rung {
-    int width;
-    Bitmap bitmap;
-    Owned<SDL_Texture, SDL_DestroyTexture> texture;
-  };
-
-  std::vector<Rung> rungs_;
+  std::vector<Texture> rungs_;
   std::size_t bytes_ = 0;
 };
 

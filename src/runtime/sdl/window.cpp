@@ -1,10 +1,14 @@
 #include "runtime/sdl/window.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "runtime/compositor.h"
 
 namespace beltsim {
 namespace {
@@ -31,6 +35,26 @@ SDL_Window* openWindow(Uint32 flags) {
                           kOpeningSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
 }
 
+// Whether the present GL context has no graphics card behind it.
+bool isGlEmulated() {
+  if (SDL_GL_GetCurrentContext() == nullptr) return false;
+  const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const std::string_view name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+// Our own compositor is several times faster than an emulated GL, and needs only the plainest renderer. A
+// choice made through SDL's hint stands.
+SDL_Renderer* openRenderer(SDL_Window& window) {
+  SDL_Renderer* best = SDL_CreateRenderer(&window, -1, 0);
+  if (!best || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isGlEmulated() || !canCompositeFast()) return best;
+  SDL_DestroyRenderer(best);
+  // On X11 the finished frame need not pass through GL either.
+  const bool isX11 = SDL_GetCurrentVideoDriver() == std::string_view("x11");
+  if (isX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Window::Window() : video_(startVideo()) {
@@ -46,7 +70,7 @@ Window::Window() : video_(startVideo()) {
   if (!window_) throwSdlError(kNoDisplay);
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  renderer_.reset(openRenderer(*window_));
   if (!renderer_) throwSdlError("No way to draw in the window");
 
   // Nothing follows a moving pointer, so it need not wake the program.

@@ -1,0 +1,174 @@
+#include "runtime/compositor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "runtime/pixel_batch.h"
+
+namespace beltsim {
+namespace {
+
+constexpr float kOne = PixelBatch::kOne;
+
+// The columns from `begin` up to `end`.
+struct Run {
+  int begin;
+  int end;
+
+  // Keeps the columns x for which 0 <= start + step * x < size.
+  void keepWithin(float start, float step, int size) {
+    if (step == 0) {
+      if (start < 0 || start >= size) end = begin;
+      return;
+    }
+    const auto columnOf = [&](float value) {
+      return static_cast<int>(std::ceil(std::clamp<float>((value - start) / step, begin, end)));
+    };
+    const int one = columnOf(0);
+    const int other = columnOf(size);
+    *this = {std::min(one, other), std::max(one, other)};
+  }
+};
+
+template <typename Value>
+Value load(const std::uint32_t* pixels) {
+  Value value;
+  std::memcpy(&value, pixels, sizeof value);
+  return value;
+}
+
+bool isZero(Words words) {
+  const auto [a, b, c, d] = std::bit_cast<std::array<std::uint64_t, 4>>(words);
+  return (a | b | c | d) == 0;
+}
+
+// A batch of pixels, and the one to the right of each.
+struct Pairs {
+  Words left;
+  Words right;
+};
+
+Pairs pairsAt(const std::uint32_t* pixels, Ints offsets) {
+  using Longs [[gnu::vector_size(sizeof(Words))]] = std::uint64_t;
+  const auto pair = [&](int lane) { return load<std::uint64_t>(pixels + offsets[lane]); };
+  // In this order no pixel has to cross between the halves of a register, which is slow.
+  const auto some = std::bit_cast<Words>(Longs{pair(0), pair(1), pair(4), pair(5)});
+  const auto others = std::bit_cast<Words>(Longs{pair(2), pair(3), pair(6), pair(7)});
+  return {__builtin_shufflevector(some, others, 0, 2, 8, 10, 4, 6, 12, 14),
+          __builtin_shufflevector(some, others, 1, 3, 9, 11, 5, 7, 13, 15)};
+}
+
+Ints notBelowZero(Ints values) { return values & ~(values >> 31); }
+
+// Places in a picture, in 256ths of a pixel from the middle of the first. They stay short of the last pixel,
+// so that there is always a next one to blend with.
+Ints placesOf(Floats positions, int size) {
+  const int last = (size - 1) * PixelBatch::kOne - 1;
+  const Ints places = __builtin_convertvector(positions * kOne - (kOne - 1) / 2, Ints);
+  return last - notBelowZero(last - notBelowZero(places));
+}
+
+// The picture's colours at a batch of positions, each blended from the four nearest pixels. Empty where
+// there is nothing to see.
+std::optional<PixelBatch> sample(const Pixels& picture, Floats x, Floats y) {
+  const Ints across = placesOf(x, picture.width);
+  const Ints down = placesOf(y, picture.height);
+  const Ints offsets = (down >> 8) * static_cast<int>(picture.stride) + (across >> 8);
+  const Pairs upper = pairsAt(picture.row(0), offsets);
+  const Pairs lower = pairsAt(picture.row(1), offsets);
+  if (isZero(upper.left | upper.right | lower.left | lower.right)) return std::nullopt;
+
+  const auto shareOf = [](Ints places) { return PixelBatch::perPixel(std::bit_cast<Words>(places & 255)); };
+  const auto between = [&](const Pairs& pairs) {
+    return PixelBatch::unpack(pairs.left).towards(PixelBatch::unpack(pairs.right), shareOf(across));
+  };
+  return between(upper).towards(between(lower), shareOf(down));
+}
+
+PixelBatch tintOf(const Sprite& sprite) {
+  const auto factor = [](float share) { return static_cast<std::uint32_t>(share * kOne + 0.5F); };
+  const auto [red, green, blue, alpha] = sprite.premultipliedColour();
+  return PixelBatch::perChannel(factor(red), factor(green), factor(blue), factor(alpha));
+}
+
+// Puts tinted colours behind a run of pixels. `coloursAt` gives those for the batch that starts at a column,
+// and is not asked where nothing shows through any more.
+void blendBehind(std::uint32_t* row, Run run, const PixelBatch& tint, const auto& coloursAt) {
+  const auto blend = [&](int column, std::uint32_t* pixels) {
+    const auto front = load<Words>(pixels);
+    const Words clear = ~front >> 24;
+    if (isZero(clear)) return;
+    const std::optional<PixelBatch> colours = coloursAt(column);
+    if (!colours) return;
+    const PixelBatch through = PixelBatch::perPixel(clear + (clear >> 7));
+    const Words result = (PixelBatch::unpack(front) + *colours * tint * through).pack();
+    std::memcpy(pixels, &result, sizeof result);
+  };
+  int column = run.begin;
+  for (; column + kBatch <= run.end; column += kBatch) blend(column, row + column);
+  if (column == run.end) return;
+
+  std::array<std::uint32_t, kBatch> rest{};
+  std::copy(row + column, row + run.end, rest.begin());
+  blend(column, rest.data());
+  std::copy_n(rest.begin(), run.end - column, row + column);
+}
+
+void blendLayer(const Layer& layer, const Pixels& canvas, int top, int bottom) {
+  const auto& [sprite, picture] = layer;
+  const Rect& bounds = sprite.picture->bounds;
+  const Matrix toCanvas =
+      Matrix{.a = canvas.width / kStageWidth, .d = canvas.height / kStageHeight} * sprite.transform;
+  const Rect box = toCanvas.apply(bounds);
+  if (box.bottom() < top || box.y > bottom) return;
+  const auto toPicture = (toCanvas * Matrix{bounds.width / picture.width, 0, 0,
+                                            bounds.height / picture.height, bounds.x, bounds.y})
+                             .inverse();
+  if (!toPicture) return;
+
+  const PixelBatch tint = tintOf(sprite);
+  const Point step{toPicture->a, toPicture->b};
+  for (int y = top; y < bottom; ++y) {
+    const Point start = toPicture->apply(Point{0.5F, y + 0.5F});
+    Run run{0, canvas.width};
+    run.keepWithin(start.x, step.x, picture.width);
+    run.keepWithin(start.y, step.y, picture.height);
+    blendBehind(canvas.row(y), run, tint, [&](int column) {
+      const Floats columns = Floats{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<float>(column);
+      return sample(picture, start.x + step.x * columns, start.y + step.y * columns);
+    });
+  }
+}
+
+// From the front to the back, so that what is covered is never looked at.
+void blendLayers(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
+  for (int y = top; y < bottom; ++y) std::fill_n(canvas.row(y), canvas.width, 0);
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) blendLayer(*layer, canvas, top, bottom);
+}
+
+// The same code, compiled once more for registers that hold a whole batch.
+#ifdef __x86_64__
+[[gnu::target("avx2"), gnu::flatten]]
+#endif
+void blendLayersWide(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
+  blendLayers(layers, canvas, top, bottom);
+}
+
+}  // namespace
+
+bool canCompositeFast() {
+#ifdef __x86_64__
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+void composite(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
+  (canCompositeFast() ? blendLayersWide : blendLayers)(layers, canvas, top, bottom);
+}
+
+}  // namespace beltsim
