@@ -27,7 +27,7 @@ picture() {
 
 pair=(selectCardLeft troultdil1 matchCard activeLeftOver activeLeftOver activeRightOver activeRightOver 4000)
 
-picture main 1280 "${pair[@]}" activeLeftHiddenButton 2600
+picture main 1280 "${pair[@]}" activeLeftHiddenButton 3300
 picture cards 640 selectCardLeft menuSelectAnimal 1000
 picture unit 640 displayHenshinUnit menuItemYilpaskelt displayHenshinWeapon menuItemTregroutornado 1000 \
   areaWeapon.tornado lindbrovle "${pair[@]}"
