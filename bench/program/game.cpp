@@ -11,7 +11,7 @@ namespace beltsim {
 using std::chrono::milliseconds;
 
 Game::Game(const Library& library, AudioDevice* audio)
-    : simulator_(library, {clock_, audio ? *audio : silence_, http_, log_},
+    : simulator_(library, {clock_, audio != nullptr ? *audio : silence_, http_, log_},
                  {"http://127.0.0.1:1/", "bench"}) {
   // In real time, since the pictures that are decoded ahead get no more time than a player gives them.
   hurry(false);

@@ -44,7 +44,7 @@ class Game {
   };
 
   struct QuietLog : Log {
-    void write(std::string_view) override {}
+    void write(std::string_view /*line*/) override {}
   };
 
   Time turn();

@@ -36,7 +36,7 @@ Results measureSound(const Rig& rig) {
   SoundCard card;
   Game game(rig.library, &card);
   game.play(allShows().back().setUp);
-  std::minstd_rand random;
+  std::minstd_rand random;  // NOLINT(bugprone-random-generator-seed): every run makes the same pauses
   std::uniform_int_distribution<int> pause(200'000, 300'000);
   for (int taps = 0; taps < 200; ++taps) {
     card.expectAnswer(game.wait(std::chrono::microseconds(pause(random))));

@@ -4,7 +4,6 @@
 
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
-#include "catalogue/voice_name.h"
 #include "runtime/text.h"
 
 namespace beltsim {

@@ -6,7 +6,6 @@
 #include "catalogue/combo_row.h"
 #include "catalogue/pair_list.h"
 #include "catalogue/voice_name.h"
-#include "runtime/text.h"
 
 namespace beltsim {
 namespace {

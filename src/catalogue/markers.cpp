@@ -1,8 +1,5 @@
 #include "catalogue/markers.h"
 
-#include "catalogue/voice_name.h"
-#include "runtime/text.h"
-
 namespace beltsim {
 
 std::string stripMarkers(std::string_view name, std::span<const std::string_view> markers) {

@@ -1,6 +1,5 @@
 #include "catalogue/voice_name.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace beltsim {

@@ -1,7 +1,5 @@
 #include "driver/card_holder.h"
 
-#include <string>
-
 #include "driver/main_driver.h"
 #include "runtime/stage.h"
 #include "shell/state/card_art.h"

@@ -48,8 +48,9 @@ void bindDriverClips(ClipFactory& clips, Shell& shell) {
   clips.bind<BeltAura>("BeltAura", app);
   clips.bind<FormCrest>("FormCrest", app);
   clips.bind<DaybreakMark>("DaybreakMark", app);
-  for (const ColourClip& colour : kColourClips)
+  for (const ColourClip& colour : kColourClips) {
     clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);
+  }
 
   clips.bind<DriverUnit>(unit::kBlank, app);
   clips.bind<TregrounpasloukUnit>(unit::kTregrounpaslouk, app);

@@ -16,8 +16,9 @@ void FormCrest::setUp() {
 void FormCrest::showState() {
   const bool hasUnit = !member().unitName.empty();
   const Clip& screen = *parent()->parent();
-  if (screen.child("areaWeapon").currentLabel() != label::kNone)
+  if (screen.child("areaWeapon").currentLabel() != label::kNone) {
     return gotoAndStop(hasUnit ? "away" : "below");
+  }
   gotoAndStop(hasUnit ? "above" : label::kNone);
 }
 

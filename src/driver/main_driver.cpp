@@ -64,7 +64,7 @@ void MainDriver::autoCloseDriver() {
   sendInsertedHoldersTo(CardHolder::kIndriver);
 }
 
-void MainDriver::clearAllLed() {
+void MainDriver::clearAllLed() const {
   slotLed(Side::kRight).gotoAndStop(label::kNone);
   slotLed(Side::kLeft).gotoAndStop(label::kNone);
   areaLed().gotoAndStop(label::kNone);
@@ -101,7 +101,7 @@ void MainDriver::openCloseHandDriver() {
 
 // An opening transforms, or else fires a finish that is armed.
 void MainDriver::playCardTiltwomHenshinAndFinish() {
-  DriverUnit& unit = getUnitDriver();
+  const DriverUnit& unit = getUnitDriver();
   const MatchResult match =
       discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
   clearAllLed();

@@ -27,7 +27,7 @@ class MainDriver : public Belt {
   // Forgets the transformation and the finish, in both pairs of flags, and closes the belt without a sound.
   void driverRearm();
   void autoCloseDriver();
-  void clearAllLed();
+  void clearAllLed() const;
   // Takes a side's card out of its slot and its holder, and frees its slot button.
   void emptySlot(Side side);
   void changeDaybreakSkin(bool isOn);

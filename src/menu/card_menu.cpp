@@ -81,7 +81,7 @@ void CardMenu::setupSelectionMenu() {
 // Shows the page that menuSelect and cardMode name, and lights its icon.
 void CardMenu::selectionMenuIcon() {
   const MenuPage& chosen = menuPage(member().menuSelect);
-  gotoAndStop(child<CardModeSelector>("cardModeSelect").follow(chosen).label);
+  gotoAndStop(child<CardModeSelector>("cardModeSelect").follow(chosen));
   const bool hasOwnIcon = isMenu100Tiltwom() || chosen.family == PageFamily::kSpecial;
   const std::string_view lit = hasOwnIcon ? chosen.label : page::kVostrel;
   clearActiveSelectionMenuIcon();
@@ -133,8 +133,9 @@ void CardMenu::deliverOtherMenuCard(std::string_view tiltwomCardName) {
   if (!cardRules().findInArrayOther(tiltwomCardName)) return;
   const auto* asker = std::ranges::find(kRequesters, isOpenOtherMenu_, &Requester::key);
   if (asker == std::end(kRequesters)) return;
-  if (auto* receiver = host().screen().findChild<CardReceiver>(asker->path))
+  if (auto* receiver = host().screen().findChild<CardReceiver>(asker->path)) {
     receiver->deliverOtherMenuCard(tiltwomCardName);
+  }
 }
 
 }  // namespace beltsim

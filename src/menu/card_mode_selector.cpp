@@ -33,17 +33,17 @@ void CardModeSelector::setUp() {
   }
 }
 
-const MenuPage& CardModeSelector::follow(const MenuPage& chosen) {
+std::string_view CardModeSelector::follow(const MenuPage& chosen) {
   setVisible(chosen.family != PageFamily::kSpecial);
   for (const HeroState& state : kHeroStates) {
     if (state.family != chosen.family) continue;
     gotoAndStop(state.label);
-    return chosen;
+    return chosen.label;
   }
   if (chosen.family == PageFamily::kSpecial) member().cardMode = card_mode::kRide;
   gotoAndStop(member().cardMode);
-  if (member().cardMode == card_mode::kRide) return chosen;
-  return menuPage(std::string(chosen.label).append(page::kDaybreakSuffix));
+  if (member().cardMode == card_mode::kRide) return chosen.label;
+  return menuPage(std::string(chosen.label).append(page::kDaybreakSuffix)).label;
 }
 
 void CardModeSelector::toggleDaybreak() {
@@ -55,7 +55,7 @@ void CardModeSelector::toggleDaybreak() {
 void CardModeSelector::turnTo(const MenuPage& chosen) {
   play(cardModeRotateSound_);
   member().menuSelect = chosen.label;
-  ancestor<CardMenu>().gotoAndStop(follow(chosen).label);
+  ancestor<CardMenu>().gotoAndStop(follow(chosen));
 }
 
 }  // namespace beltsim

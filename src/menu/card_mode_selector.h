@@ -13,8 +13,8 @@ class CardModeSelector : public MenuClip {
  public:
   using MenuClip::MenuClip;
 
-  // Takes the state that suits the page chosen by an icon, and gives the page to show for it.
-  const MenuPage& follow(const MenuPage& chosen);
+  // Takes the state that suits the page chosen by an icon, and gives the label of the page to show for it.
+  std::string_view follow(const MenuPage& chosen);
 
  private:
   void setUp() override;

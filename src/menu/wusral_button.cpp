@@ -14,8 +14,9 @@ void WusralButton::remove() {
   belt.clearDataVostrel();
   belt.showBody(true);
   host().showPanelButtons(false);
-  for (const char* clip : {"vostrelriverOut", "areaVostrelForm", "stageLight"})
+  for (const char* clip : {"vostrelriverOut", "areaVostrelForm", "stageLight"}) {
     onScreen(clip).gotoAndStop(label::kNone);
+  }
   play(touchOutSound_);
   member().unitName.clear();
   belt.changeUnitDriver(unit::kBlank);

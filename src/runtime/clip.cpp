@@ -133,8 +133,8 @@ void Clip::runScripts() {
     const int entered = frame_;
     // By index and by copy, since a script may add further scripts.
     for (std::size_t index = 0; index < scripts_.size(); ++index) {  // NOLINT(modernize-loop-convert)
-      if (scripts_[index].first == entered)
-        stage_->log().guard(kUncaughtError, Handler(scripts_[index].second));
+      if (scripts_[index].first != entered) continue;
+      stage_->log().guard(kUncaughtError, Handler(scripts_[index].second));
     }
   }
   isInScript_ = false;
@@ -179,8 +179,9 @@ Clip& Clip::replaceFirstChild(std::string_view symbolName, std::string_view inst
 
 void Clip::removeChild(Clip& child) {
   const auto found = std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get);
-  if (found == children_.end())
+  if (found == children_.end()) {
     throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
+  }
   child.parent_ = nullptr;
   stage_->retire(std::move(*found));
   children_.erase(found);

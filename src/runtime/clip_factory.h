@@ -18,7 +18,7 @@ class ClipFactory {
   // Symbols of this name, and those that ask for it, become a T made from these arguments. The arguments are
   // copied; pass std::ref() to share one.
   template <typename T, typename... Arguments>
-  void bind(std::string_view className, Arguments... arguments) {
+  void bind(std::string_view className, const Arguments&... arguments) {
     makers_[std::string(className)] = [arguments...] { return std::make_unique<T>(arguments...); };
   }
 

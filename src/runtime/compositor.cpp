@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <ranges>
 
 #include "runtime/pixel_batch.h"
 
@@ -89,7 +90,7 @@ std::optional<PixelBatch> sample(const Pixels& picture, Floats x, Floats y) {
 }
 
 PixelBatch tintOf(const Sprite& sprite) {
-  const auto factor = [](float share) { return static_cast<std::uint32_t>(share * kOne + 0.5F); };
+  const auto factor = [](float share) { return static_cast<std::uint32_t>(std::lround(share * kOne)); };
   const auto [red, green, blue, alpha] = sprite.premultipliedColour();
   return PixelBatch::perChannel(factor(red), factor(green), factor(blue), factor(alpha));
 }
@@ -146,7 +147,7 @@ void blendLayer(const Layer& layer, const Pixels& canvas, int top, int bottom) {
 // From the front to the back, so that what is covered is never looked at.
 void blendLayers(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
   for (int y = top; y < bottom; ++y) std::fill_n(canvas.row(y), canvas.width, 0);
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) blendLayer(*layer, canvas, top, bottom);
+  for (const Layer& layer : layers | std::views::reverse) blendLayer(layer, canvas, top, bottom);
 }
 
 // The same code, compiled once more for registers that hold a whole batch.
@@ -168,7 +169,8 @@ bool canCompositeFast() {
 }
 
 void composite(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
-  (canCompositeFast() ? blendLayersWide : blendLayers)(layers, canvas, top, bottom);
+  if (canCompositeFast()) return blendLayersWide(layers, canvas, top, bottom);
+  blendLayers(layers, canvas, top, bottom);
 }
 
 }  // namespace beltsim

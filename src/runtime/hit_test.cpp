@@ -1,5 +1,7 @@
 #include "runtime/hit_test.h"
 
+#include <ranges>
+
 namespace beltsim {
 namespace {
 
@@ -13,8 +15,9 @@ Rect tapBounds(const Clip& clip, const Matrix& toStage) {
   for (const HitArea& area : clip.symbol().hitAreas) {
     if (area.frames.contains(clip.currentFrame())) bounds = bounds.united(toStage.apply(area.bounds));
   }
-  for (const auto& child : clip.children())
+  for (const auto& child : clip.children()) {
     bounds = bounds.united(tapBounds(*child, toStage * child->transform()));
+  }
   return bounds;
 }
 
@@ -34,9 +37,9 @@ Clip* hitTest(Clip& clip, Point point) {
   if (!toLocal) return nullptr;
   const Point local = toLocal->apply(point);
   const HitArea* area = topAreaAt(clip, local);
-  for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
-    if (area != nullptr && (*child)->depth() < area->depth) break;
-    if (Clip* hit = hitTest(**child, local)) return hit;
+  for (const auto& child : clip.children() | std::views::reverse) {
+    if (area != nullptr && child->depth() < area->depth) break;
+    if (Clip* hit = hitTest(*child, local)) return hit;
   }
   return area != nullptr ? &clip : nullptr;
 }

@@ -94,7 +94,7 @@ std::vector<std::uint8_t> Pack::write() const {
     for (const float value : {box.x, box.y, box.width, box.height}) out.real(value);
     out.number(picture.pixelWidth);
     out.number(picture.pixelHeight);
-    out.number(picture.isOpaque);
+    out.number(picture.isOpaque ? 1 : 0);
   }
   out.number(sheets.size());
   for (const ClipSheet& sheet : sheets) {

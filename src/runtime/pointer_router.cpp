@@ -11,7 +11,7 @@ void PointerRouter::press(Point point, FingerId finger) {
 }
 
 void PointerRouter::release(Point point, FingerId finger) {
-  Clip* control = controlAt(point);
+  const Clip* control = controlAt(point);
   const auto pressed = fingers_.extract(finger);
   const bool isTap = pressed && pressed.mapped().lock().get() == control;
   if (control != nullptr) fire(control->pointerHandlers().release);

@@ -6,7 +6,6 @@
 
 #include "runtime/audio_device.h"
 #include "runtime/clock.h"
-#include "runtime/sound_handle.h"
 
 namespace beltsim {
 

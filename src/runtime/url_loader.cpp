@@ -1,5 +1,7 @@
 #include "runtime/url_loader.h"
 
+#include <utility>
+
 namespace beltsim {
 
 void UrlLoader::load(const std::string& url, Listener onComplete, Listener onError) {

@@ -59,8 +59,9 @@ TEST(Cards, ANameGivesTheFrameAndTheLinesOfThePlate) {
 
 TEST(Cards, AMissingFigureOrAnUnknownValueIsRefused) {
   const ScratchFolder cards;
-  for (const char* part : {"shapes.svg", "frames/RB.svg", "categories/insect.svg"})
+  for (const char* part : {"shapes.svg", "frames/RB.svg", "categories/insect.svg"}) {
     cards.write(part, "<svg/>");
+  }
   cards.write("logo.svg", "<svg>${parts}${colour}</svg>");
   const auto compose = [&] { CardStudio(cards.path()).logo(lookOf("troultdil1RB")); };
   EXPECT_THAT(compose, ThrowsMessage<BakeError>(HasSubstr("figures/insect/troultdil1.svg")));

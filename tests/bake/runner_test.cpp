@@ -8,7 +8,6 @@
 #include "bake/files.h"
 #include "bake/library_writer.h"
 #include "bake/scratch_folder.h"
-#include "runtime/pack.h"
 
 namespace beltsim {
 namespace {

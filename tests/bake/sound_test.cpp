@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <future>
 #include <map>
 #include <set>
@@ -128,18 +127,22 @@ TEST(Sound, AnInventedNameIsSpokenAsOneWord) {
   // No English word begins like this, so Flite by itself would spell it out.
   const std::vector<SpeechFrame> frames = dictionOf("@vlplomzdrik", Speaker::kRms);
   int syllables = 0;
-  for (std::size_t i = 1; i < frames.size(); ++i) syllables += frames[i].isVowel && !frames[i - 1].isVowel;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    if (frames[i].isVowel && !frames[i - 1].isVowel) ++syllables;
+  }
   EXPECT_EQ(syllables, 2);
 }
 
 TEST(Sound, TheBytesDoNotDependOnTheOrderOrTheThread) {
   const std::vector<Job> jobs = jobsOf(kEveryKind);
   std::vector<Baked> inTurn;
+  inTurn.reserve(jobs.size());
   for (const Job& job : jobs) inTurn.push_back(job.make());
   std::vector<std::future<Baked>> atOnce(jobs.size());
   for (std::size_t i = jobs.size(); i-- > 0;) atOnce[i] = std::async(std::launch::async, jobs[i].make);
-  for (std::size_t i = 0; i < jobs.size(); ++i)
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_TRUE(atOnce[i].get().bytes == inTurn[i].bytes) << jobs[i].name;
+  }
 }
 
 TEST(Sound, EveryKindKeepsItsLengthAndLevel) {

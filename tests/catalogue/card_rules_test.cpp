@@ -123,8 +123,8 @@ TEST_F(Rules, ANumberTenCardCountsBesideThePlainBlankOnly) {
     hold(left, right);
     EXPECT_EQ(rules_.isExistNumberTenCard(), expected) << left << " and " << right;
   }
-  EXPECT_TRUE(rules_.isExistNumberTenCard("gorkloultRB"));
-  EXPECT_FALSE(rules_.isExistNumberTenCard("skolal"));
+  EXPECT_TRUE(CardRules::isExistNumberTenCard("gorkloultRB"));
+  EXPECT_FALSE(CardRules::isExistNumberTenCard("skolal"));
 }
 
 TEST_F(Rules, ThePartnerIsTheFirstMatchAndHasTheSameMarkerIfItCan) {

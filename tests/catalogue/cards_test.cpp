@@ -16,8 +16,11 @@ using Counts = std::map<std::string_view, int>;
 using Cards = LoadedCatalogue;
 
 TEST_F(Cards, Totals) {
-  std::set<std::string_view> names, bases;
-  Counts categories, origins, markers;
+  std::set<std::string_view> names;
+  std::set<std::string_view> bases;
+  Counts categories;
+  Counts origins;
+  Counts markers;
   for (const CardRecord& record : catalogue_.BUCKLE()) {
     names.insert(record.name);
     bases.insert(record.base);
@@ -25,8 +28,8 @@ TEST_F(Cards, Totals) {
     ++origins[record.originType == record.cardType ? "its category" : record.originType];
     ++markers[markerOf(record.name)];
   }
-  EXPECT_EQ(names.size(), 356u);
-  EXPECT_EQ(bases.size(), 168u);
+  EXPECT_EQ(names.size(), 356U);
+  EXPECT_EQ(bases.size(), 168U);
   EXPECT_EQ(categories, (Counts{{"insect", 32},
                                 {"vehicle", 45},
                                 {"job", 30},
@@ -149,8 +152,9 @@ TEST_F(Cards, VoiceExceptions) {
       {"keimfuOT", &C::vostrelHenshinSound, "vostrelKeimfuHenshinSound"},
       {"kaikdilnextOT", &C::vostrelHenshinSound, "vostrelKaikdilHenshinSound"},
   };
-  for (const auto& [name, field, handleName] : cases)
+  for (const auto& [name, field, handleName] : cases) {
     EXPECT_EQ(nameOf(card(name).*field), handleName) << name;
+  }
 }
 
 TEST_F(Cards, OnlyPastHeroesHaveFinalVoicesAndThenAllThree) {
@@ -176,7 +180,7 @@ TEST_F(Cards, EveryBackIsUsedAndOnlyPastHeroesAndOneMoreHaveTheDefault) {
     EXPECT_EQ(back == "backside_stojelkorweir", isPlainHero || record.name == "noxkoumusk") << record.name;
     used.insert(back);
   }
-  EXPECT_EQ(used.size(), 63u);
+  EXPECT_EQ(used.size(), 63U);
   EXPECT_THAT(allCardBackNames(), testing::UnorderedElementsAreArray(used));
 }
 

@@ -14,7 +14,9 @@ using ComboTables = LoadedCatalogue;
 enum Table { kPlain, kYilpaskelt, kYilpaskeltQ, kBurst, kIgniter, kPlonturfa };
 
 TEST_F(ComboTables, Totals) {
-  std::vector<std::size_t> rows, henshins, finishes;
+  std::vector<std::size_t> rows;
+  std::vector<std::size_t> henshins;
+  std::vector<std::size_t> finishes;
   for (const ComboTable* table : tables()) {
     rows.push_back(table->size());
     henshins.push_back(table->size() - std::ranges::count(*table, SoundHandle(), &ComboRow::henshinSound));
@@ -30,8 +32,9 @@ TEST_F(ComboTables, NameOnlyCardsThatExist) {
     return base == "sleixvla" || std::ranges::count(catalogue_.BUCKLE(), base, &CardRecord::base) > 0;
   };
   for (const ComboTable* table : tables()) {
-    for (const ComboRow& row : *table)
+    for (const ComboRow& row : *table) {
       EXPECT_TRUE(exists(row.firstBase()) && exists(row.secondBase())) << row.name;
+    }
   }
 }
 

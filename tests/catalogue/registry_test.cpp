@@ -22,8 +22,8 @@ TEST_F(Registry, MakesEveryHandleOnceInBlockOrder) {
     ++blockSizes.at(static_cast<std::size_t>(entry.block));
     keys.insert(entry.handle.key());
   }
-  EXPECT_EQ(factory_.handlesMade(), 2018u);
-  EXPECT_EQ(keys.size(), 2016u);
+  EXPECT_EQ(factory_.handlesMade(), 2018U);
+  EXPECT_EQ(keys.size(), 2016U);
   EXPECT_THAT(blockSizes, ElementsAre(137, 212, 12, 64, 49, 1309, 2, 23, 59, 151));
   EXPECT_TRUE(std::ranges::is_sorted(sounds, {}, &SoundRegistry::Entry::block));
 }
@@ -37,7 +37,7 @@ TEST_F(Registry, HoldsExactlyTheHandlesOfRecordsAndRows) {
     for (const ComboRow& row : *table) held.insert(held.end(), {row.henshinSound, row.finishSound});
   }
   std::erase(held, SoundHandle());
-  for (const auto& entry : catalogue_.sounds()) EXPECT_GT(std::erase(held, entry.handle), 0u) << entry.name;
+  for (const auto& entry : catalogue_.sounds()) EXPECT_GT(std::erase(held, entry.handle), 0U) << entry.name;
   EXPECT_TRUE(held.empty());
 }
 

@@ -15,7 +15,8 @@ std::atomic<bool> mayLookUpsEnd = false;
 }  // namespace
 
 // Takes the place of the system's resolver in this program: one that hangs until it is told to give up.
-extern "C" int getaddrinfo(const char*, const char*, const addrinfo*, addrinfo**) {
+extern "C" int getaddrinfo(const char* /*name*/, const char* /*service*/, const addrinfo* /*hints*/,
+                           addrinfo** /*found*/) {
   ++lookUpsBegun;
   beltsim::eventually([] { return mayLookUpsEnd.load(); });
   ++lookUpsEnded;

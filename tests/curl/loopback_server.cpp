@@ -36,7 +36,7 @@ std::string LoopbackServer::url(std::string_view scheme) const {
   return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/probe";
 }
 
-void LoopbackServer::listen() { ::listen(listener_, SOMAXCONN); }
+void LoopbackServer::listen() const { ::listen(listener_, SOMAXCONN); }
 
 std::string LoopbackServer::awaitRequest() {
   hangUp();
@@ -46,7 +46,7 @@ std::string LoopbackServer::awaitRequest() {
   return std::string(bytes.data(), std::max<ssize_t>(size, 0));
 }
 
-void LoopbackServer::send(std::string_view bytes) {
+void LoopbackServer::send(std::string_view bytes) const {
   ::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
@@ -54,7 +54,7 @@ void LoopbackServer::hangUp() {
   if (connection_ >= 0) close(std::exchange(connection_, -1));
 }
 
-bool LoopbackServer::awaitHangUp() {
+bool LoopbackServer::awaitHangUp() const {
   char byte = 0;
   return recv(connection_, &byte, 1, 0) == 0;
 }

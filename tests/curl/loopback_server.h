@@ -15,13 +15,13 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   std::string url(std::string_view scheme = "http") const;
-  void listen();
+  void listen() const;
   // Takes the next connection and gives the first bytes sent on it.
   std::string awaitRequest();
-  void send(std::string_view bytes);
+  void send(std::string_view bytes) const;
   void hangUp();
   // Waits for the client to close the connection.
-  bool awaitHangUp();
+  bool awaitHangUp() const;
 
  private:
   int listener_;

@@ -1,4 +1,5 @@
-#include <gmock/gmock.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 
@@ -17,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr std::string_view kAnswer = "HTTP/1.1 204 No Content\r\n\r\n";
 
 class UnreadLog final : public Log {
-  void write(std::string_view) override {}
+  void write(std::string_view /*line*/) override {}
 };
 
 // The whole simulator over real HTTP, on a clock that the test moves.

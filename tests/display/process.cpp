@@ -24,6 +24,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
   dup2(output_, STDERR_FILENO);
   for (std::string& change : environment) putenv(change.data());
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   execvp(arguments.front(), arguments.data());

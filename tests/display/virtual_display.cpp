@@ -30,7 +30,7 @@ bool plainlyDiffer(std::uint32_t one, std::uint32_t other) {
 
 double difference(const Shot& one, const Shot& other) {
   double count = 0;
-  for (std::size_t i = 0; i < one.size(); ++i) count += plainlyDiffer(one[i], other[i]);
+  for (std::size_t i = 0; i < one.size(); ++i) count += plainlyDiffer(one[i], other[i]) ? 1 : 0;
   return count / one.size();
 }
 

@@ -33,8 +33,9 @@ int playGame(const Library& library, int seed, int steps, int scriptPipe) {
 std::string readToEnd(int file) {
   std::string text;
   std::array<char, 4096> buffer{};
-  for (ssize_t size = 0; (size = read(file, buffer.data(), buffer.size())) > 0;)
+  for (ssize_t size = 0; (size = read(file, buffer.data(), buffer.size())) > 0;) {
     text.append(buffer.data(), size);
+  }
   return text;
 }
 

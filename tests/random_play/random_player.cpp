@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -73,8 +74,8 @@ void RandomPlayer::step() {
     say("wait " + std::to_string(randomWait()));
   } else {
     if (roll >= 42) lastPoint_ = below(12) == 0 ? pointIn(kStageRect) : pointOnControl();
-    const int kind = below(10);
-    say(at(kind == 0 ? "press" : (kind == 1 ? "release" : "tap"), lastPoint_));
+    constexpr const char* kGestures[] = {"press", "release", "tap"};
+    say(at(kGestures[std::min(below(10), 2)], lastPoint_));
   }
   checkBounds();
 }

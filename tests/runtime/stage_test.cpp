@@ -178,7 +178,7 @@ TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
 }
 
 TEST_F(StageTest, ATapIsAPressAndAReleaseOnOneControl) {
-  Clip& panel = stage.top().addChild("Panel");
+  const Clip& panel = stage.top().addChild("Panel");
   panel.child("left").onTap(note("stale"));
   panel.child("left").onTap(note("left"));
   panel.child("right").onTap(note("right"));
@@ -199,7 +199,7 @@ TEST_F(StageTest, ATapIsAPressAndAReleaseOnOneControl) {
 }
 
 TEST_F(StageTest, TheHitTestFollowsTransformsVisibilityAndOrder) {
-  Clip& panel = stage.top().addChild("Panel");
+  const Clip& panel = stage.top().addChild("Panel");
   panel.child("turned").onTap(note("turned"));
   panel.child("left").onTap(note("left"));
   tap({600, 280});

@@ -2,7 +2,6 @@
 
 #include "catalogue/voice_name.h"
 #include "devices/geskedamrusher/geskedamrusher_voices.h"
-#include "menu/card_menu.h"
 #include "runtime/text.h"
 #include "scenarios/player.h"
 

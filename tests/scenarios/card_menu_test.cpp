@@ -77,8 +77,9 @@ class CardMenuPages : public testing::Test, protected Player {
   std::vector<std::string> litIcons() {
     std::vector<std::string> names;
     for (const auto& clip : replay().clip("areaMenuList").children()) {
-      if (clip->name().starts_with("menuSelect") && clip->currentLabel() == "active")
+      if (clip->name().starts_with("menuSelect") && clip->currentLabel() == "active") {
         names.push_back(clip->name());
+      }
     }
     return names;
   }

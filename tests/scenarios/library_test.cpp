@@ -63,7 +63,7 @@ TEST_F(LibraryTest, HoldsExactlyTheSoundsThatAreNamed) {
 }
 
 TEST_F(LibraryTest, HoldsEveryCardsArtAndNoSymbolThatNothingShows) {
-  Names named = literalsInTheCode();
+  const Names named = literalsInTheCode();
   Names used;
   for (const CardRecord& card : catalogue.BUCKLE()) {
     addWithChildren(library.symbol(card.name), used);

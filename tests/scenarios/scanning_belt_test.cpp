@@ -1,4 +1,3 @@
-#include "menu/card_menu.h"
 #include "scenarios/player.h"
 
 namespace beltsim {

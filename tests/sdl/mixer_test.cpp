@@ -53,8 +53,9 @@ float peak(std::span<const float> signal) {
 
 float largestStep(const Signal& signal) {
   float largest = 0;
-  for (std::size_t i = 1; i < signal.size(); ++i)
+  for (std::size_t i = 1; i < signal.size(); ++i) {
     largest = std::max(largest, std::abs(signal[i] - signal[i - 1]));
+  }
   return largest;
 }
 

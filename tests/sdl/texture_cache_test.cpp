@@ -28,7 +28,8 @@ class TextureCacheTest : public testing::Test {
 TEST_F(TextureCacheTest, APictureThatGrowsIntoViewIsDecodedOnceAndAlwaysFits) {
   const MadePicture card(300, 435, kGlass);
   TextureCache cache(kNoPictures);
-  for (float factor = 0.2F; factor < 1.3F; factor += 0.05F) {
+  for (int percent = 20; percent < 130; percent += 5) {
+    const float factor = static_cast<float>(percent) / 100;
     const float drawnWidth = 300 * 0.625F * factor;
     const int width = widthOf(show(cache, scaled(card.picture, factor), 0.625F));
     EXPECT_GT(width, drawnWidth * 0.9F) << "blurred at " << factor;

@@ -3,9 +3,9 @@
 #include <glib.h>
 
 #include <cstring>
-#include <memory>
 
 #include "bake/files.h"
+#include "runtime/owned.h"
 
 namespace beltsim {
 namespace {
@@ -18,8 +18,8 @@ struct Header {
 };
 
 std::string sha256(const std::string& text) {
-  const std::unique_ptr<char, decltype(&g_free)> hash(
-      g_compute_checksum_for_string(G_CHECKSUM_SHA256, text.data(), std::ssize(text)), g_free);
+  const Owned<char, g_free> hash(
+      g_compute_checksum_for_string(G_CHECKSUM_SHA256, text.data(), std::ssize(text)));
   return hash.get();
 }
 

@@ -21,6 +21,7 @@ struct AssetFacts {
   bool isOpaque = false;
 };
 
+// The result of a job.
 struct Baked {
   std::vector<std::uint8_t> bytes;
   AssetFacts facts;

@@ -45,8 +45,9 @@ void bakeLibrary(const std::filesystem::path& output, const std::filesystem::pat
 
 void run(const std::vector<std::string>& arguments) {
   if (arguments.size() == 3 && arguments[0] == "library") return bakeLibrary(arguments[1], arguments[2]);
-  if (arguments.size() == 3 && arguments[0] == "preview")
+  if (arguments.size() == 3 && arguments[0] == "preview") {
     return previewArt(kAssets, arguments[1], arguments[2]);
+  }
   throw BakeError(kUsage);
 }
 

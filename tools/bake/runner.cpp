@@ -66,7 +66,7 @@ std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, st
   inParallel(jobs, toDo,
              [&](std::size_t index) { results[index] = cache.find(jobs[index]).value_or(Baked{}); });
   std::erase_if(toDo, [&](std::size_t index) { return !results[index].bytes.empty(); });
-  progress << "bake: " << jobs.size() << " assets, " << toDo.size() << " to make" << std::endl;
+  progress << "bake: " << jobs.size() << " assets, " << toDo.size() << " to make\n" << std::flush;
 
   const std::size_t step = std::max<std::size_t>(toDo.size() / kProgressLines, 50);
   std::size_t done = 0;
@@ -74,7 +74,7 @@ std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, st
   inParallel(jobs, toDo, [&](std::size_t index) {
     results[index] = make(jobs[index], cache);
     const std::scoped_lock lock(progressMutex);
-    if (++done % step == 0) progress << "bake: " << done << " of " << toDo.size() << std::endl;
+    if (++done % step == 0) progress << "bake: " << done << " of " << toDo.size() << '\n' << std::flush;
   });
   return results;
 }

@@ -23,8 +23,9 @@ struct KeyRecorder : SoundFactory {
 
 std::vector<studio::SoundTable> tablesUnder(const std::filesystem::path& folder) {
   std::vector<studio::SoundTable> tables;
-  for (const std::filesystem::path& file : filesUnder(folder, ".sounds"))
+  for (const std::filesystem::path& file : filesUnder(folder, ".sounds")) {
     tables.push_back({file.string(), readFile(file)});
+  }
   return tables;
 }
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "bake/files.h"
+#include "runtime/owned.h"
 
 namespace beltsim {
 namespace {
@@ -20,8 +20,11 @@ constexpr float kHighestDensity = 8;
                   std::to_string(xmlGetLineNo(&element)) + ": " + why);
 }
 
+// xmlFree is a variable, and so cannot be a template's argument.
+void release(xmlChar* text) { xmlFree(text); }
+
 std::string attribute(const xmlNode& element, const char* name) {
-  const std::unique_ptr<xmlChar, xmlFreeFunc> value(xmlGetProp(&element, BAD_CAST name), xmlFree);
+  const Owned<xmlChar, release> value(xmlGetProp(&element, BAD_CAST name));
   return value ? reinterpret_cast<const char*>(value.get()) : "";
 }
 
@@ -33,8 +36,9 @@ std::optional<std::array<float, kCount>> numbers(const xmlNode& element, const c
   std::istringstream in(text);
   std::array<float, kCount> values{};
   for (float& value : values) in >> value;
-  if (std::string more; !in || in >> more)
+  if (std::string more; !in || in >> more) {
     refuse(element, name + (" takes " + std::to_string(kCount)) + " number(s)");
+  }
   return values;
 }
 
@@ -47,7 +51,8 @@ Shot shotOf(const xmlNode& element, Shot shot) {
 }
 
 void findLayers(xmlNode& parent, const Shot& whole, std::vector<Shot>& layers) {
-  for (xmlNode* child = xmlFirstElementChild(&parent); child; child = xmlNextElementSibling(child)) {
+  for (xmlNode* child = xmlFirstElementChild(&parent); child != nullptr;
+       child = xmlNextElementSibling(child)) {
     if ((" " + attribute(*child, "class") + " ").find(" picture ") != std::string::npos) {
       Shot& layer = layers.emplace_back(shotOf(*child, whole));
       layer.layerId = attribute(*child, "id");
@@ -68,22 +73,22 @@ std::size_t endOfRootTag(std::string_view text) {
 }  // namespace
 
 SvgFile::SvgFile(const std::filesystem::path& file) : text_(readFile(file)) {
-  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(),
-                                                                            xmlFreeParserCtxt);
-  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+  const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+  const Owned<xmlDoc, xmlFreeDoc> document(
       xmlCtxtReadMemory(parser.get(), text_.data(), static_cast<int>(text_.size()), file.c_str(), nullptr,
-                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-      xmlFreeDoc);
+                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   if (!document) {
     const xmlError* error = xmlCtxtGetLastError(parser.get());
-    const std::string why = error ? std::to_string(error->line) + ": " + error->message : "1: no content";
+    const std::string why =
+        error != nullptr ? std::to_string(error->line) + ": " + error->message : "1: no content";
     throw BakeError(file.string() + ":" + why.substr(0, why.find('\n')));
   }
 
   xmlNode& root = *xmlDocGetRootElement(document.get());
   if (!xmlStrEqual(root.name, BAD_CAST "svg")) refuse(root, "not an SVG document");
-  if (const auto box = numbers<4>(root, "viewBox"))
+  if (const auto box = numbers<4>(root, "viewBox")) {
     whole_.viewBox = {(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+  }
   whole_ = shotOf(root, whole_);
   findLayers(root, whole_, layers_);
   contentStart_ = endOfRootTag(text_);

@@ -24,8 +24,9 @@ double toNumber(std::string_view word) {
 
 Time toSpan(std::string_view word) {
   const Milliseconds span(toNumber(word));
-  if (span < Time::zero() || span > kLongestWait)
+  if (span < Time::zero() || span > kLongestWait) {
     throw std::runtime_error("cannot wait " + std::string(word));
+  }
   return std::chrono::round<Time>(span);
 }
 

@@ -23,7 +23,7 @@ void TregroungunWeapon::searchTregrounGunCard(std::string_view cardName) {
   play(scanMelodySound_);
   activate("cardScan");
   SoundChain scan = play(scanSound_);
-  if (cardRules().isExistNumberTenCard(cardName)) scan.then(numberTenSound_);
+  if (CardRules::isExistNumberTenCard(cardName)) scan.then(numberTenSound_);
   scan.then(callOut).thenLoop(level().standbyLoop);
 }
 

@@ -64,8 +64,9 @@ void VostrelMagnumGun::onRotate() {
 void VostrelMagnumGun::onTrigger() {
   activate("activeButton");
   stopAllSounds();
-  if (std::exchange(isFinish_, false))
+  if (std::exchange(isFinish_, false)) {
     return fireFinisher(isFinishCard() ? attackRideFinishSound_ : emptyFinishSound_);
+  }
   if (isFinishCard()) return fireCountFinisher();
   play(attackSound_);
   child("muzzle").gotoAndPlay("shot");

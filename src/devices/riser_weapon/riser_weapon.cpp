@@ -49,8 +49,9 @@ void RiserWeapon::playFinisher() {
   numberFinish_ = 1;
   const CardRecord* card = shell().catalogue().find(itemCardName_);
   SoundChain finisher = play(startFinishSound_);
-  if (voices_.callsNumberTen && cardRules().isExistNumberTenCard(itemCardName_))
+  if (voices_.callsNumberTen && CardRules::isExistNumberTenCard(itemCardName_)) {
     finisher.then(numberTenSound_);
+  }
   finisher.then(card != nullptr ? card->*voices_.cardVoice : SoundHandle())
       .thenDo([this] {
         activate("works");

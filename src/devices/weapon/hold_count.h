@@ -13,7 +13,10 @@ class HoldCount {
   void press() { isRunning_ = true; }
 
   // Counts one frame. True on the one frame that reaches the threshold.
-  bool step() { return isRunning_ && count_ < threshold_ && ++count_ == threshold_; }
+  bool step() {
+    if (!isRunning_ || count_ == threshold_) return false;
+    return ++count_ == threshold_;
+  }
 
   // Gives the count as it stood.
   int release() {

@@ -68,8 +68,9 @@ void BomikuUnit::removeTroultdil() {
 void BomikuUnit::announce(std::string_view key, const LineMode& mode) {
   stopAllSounds();
   play(sound(key)).thenDo([this, &mode] {
-    if (member().hasCard())
+    if (member().hasCard()) {
       playLoop(sound(holdsOwnCards(mode) ? mode.ownCardsLoop : modeNow().otherCardsLoop));
+    }
   });
 }
 

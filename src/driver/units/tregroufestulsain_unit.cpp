@@ -35,8 +35,9 @@ SoundHandle TregroufestulsainUnit::callCard(const CardSlot& slot) {
 }
 
 void TregroufestulsainUnit::idleLoop(Side /*side*/) {
-  if (isBurst())
+  if (isBurst()) {
     return switchToLoop(areBothCardsIn() ? "geskedamdriverLoop2Sound" : "geskedamdriverLoop1Sound");
+  }
   switchToLoop(areBothCardsIn() ? "tregroufestulsainLoop2Sound" : kIgniterLoop);
 }
 

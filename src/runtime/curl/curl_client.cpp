@@ -14,7 +14,9 @@ constexpr int kLongestWaitMs = 1000;
 // Statuses under this one only announce that an answer is on its way.
 constexpr long kFirstFinalStatus = 200;
 
-std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+std::size_t discard(char* /*bytes*/, std::size_t size, std::size_t count, void* /*user*/) {
+  return size * count;
+}
 
 void configure(CURL* transfer, const std::string& url) {
   curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
@@ -45,7 +47,7 @@ HttpOutcome awaitStatus(CURLM* session, CURL* transfer, const std::stop_token& d
 
 HttpOutcome fetch(CURLM* session, const std::string& url, const std::stop_token& dropped) {
   const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
-  if (!session || !transfer) return HttpOutcome::kFailed;
+  if (session == nullptr || !transfer) return HttpOutcome::kFailed;
   configure(transfer.get(), url);
   curl_multi_add_handle(session, transfer.get());
   const HttpOutcome outcome = awaitStatus(session, transfer.get(), dropped);

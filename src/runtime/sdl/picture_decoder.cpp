@@ -43,8 +43,9 @@ std::vector<Bitmap> withHalves(Bitmap bitmap) {
 }  // namespace
 
 PictureDecoder::PictureDecoder(std::function<void()> wake) : wake_(std::move(wake)) {
-  while (threads_.size() < usefulThreadCount())
+  while (threads_.size() < usefulThreadCount()) {
     threads_.emplace_back(std::bind_front(&PictureDecoder::work, this));
+  }
 }
 
 void PictureDecoder::work(const std::stop_token& closing) {

@@ -7,7 +7,8 @@ namespace beltsim {
 bool decodePicture(const Picture& picture, const Pixels& pixels) {
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return false;
-  config.options.use_scaling = pixels.width != picture.pixelWidth || pixels.height != picture.pixelHeight;
+  const bool isScaled = pixels.width != picture.pixelWidth || pixels.height != picture.pixelHeight;
+  config.options.use_scaling = isScaled ? 1 : 0;
   config.options.scaled_width = pixels.width;
   config.options.scaled_height = pixels.height;
   config.output.colorspace = MODE_bgrA;

@@ -90,7 +90,7 @@ bool CardRules::isExistNumberTenCard() const {
   return member_.itemRight.name == card::kBlank && isNumberTenCard(member_.itemLeft.name);
 }
 
-bool CardRules::isExistNumberTenCard(std::string_view name) const { return isNumberTenCard(name); }
+bool CardRules::isExistNumberTenCard(std::string_view name) { return isNumberTenCard(name); }
 
 std::optional<Partner> CardRules::findPartner(bool isModeSpecial) {
   if (member_.itemLeft.isEmpty() == member_.itemRight.isEmpty()) return std::nullopt;

@@ -52,7 +52,8 @@ class CardRules {
 
   // Whether the slots hold the plain blank card and a number-ten card.
   bool isExistNumberTenCard() const;
-  bool isExistNumberTenCard(std::string_view name) const;
+  // Whether this is a number-ten card.
+  static bool isExistNumberTenCard(std::string_view name);
 
   // With exactly one slot filled: points isMenuLeft at that slot and finds its card's first partner in the
   // catalogue, one with the same marker if there is any.

@@ -18,7 +18,10 @@ Bitmap Bitmap::fromPremultiplied(std::span<const std::uint32_t> argb, int width)
 }
 
 PixelBox Bitmap::inkedBox() const {
-  int left = width_, top = height_, right = -1, bottom = -1;
+  int left = width_;
+  int top = height_;
+  int right = -1;
+  int bottom = -1;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       if (at(x, y).alpha == 0) continue;
@@ -49,8 +52,9 @@ PixelBox Bitmap::widened(const PixelBox& box, int margin) const {
 
 Bitmap Bitmap::cropped(const PixelBox& box) const {
   Bitmap part(box.width, box.height);
-  for (int y = 0; y < box.height; ++y)
+  for (int y = 0; y < box.height; ++y) {
     std::copy_n(&at(box.x, box.y + y), box.width, &part.pixels_[y * box.width]);
+  }
   return part;
 }
 

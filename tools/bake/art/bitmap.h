@@ -6,6 +6,7 @@
 
 namespace beltsim {
 
+// A part of a bitmap.
 struct PixelBox {
   int x = 0;
   int y = 0;

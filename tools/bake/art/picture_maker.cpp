@@ -4,9 +4,9 @@
 #include <webp/encode.h>
 
 #include <cmath>
-#include <memory>
 
 #include "bake/art/bitmap.h"
+#include "runtime/owned.h"
 
 namespace beltsim {
 namespace {
@@ -18,19 +18,18 @@ constexpr int kMargin = 2;
 constexpr int kBackdropWidth = 1000;
 constexpr int kLosslessEffort = 20;
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 [[noreturn]] void refuse(GError* error) {
-  const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
-  throw BakeError(error ? error->message : "cannot be drawn");
+  const Owned<GError, g_error_free> owned(error);
+  throw BakeError(owned ? owned->message : "cannot be drawn");
 }
 
 void drawDocument(const std::string& svg, const std::string& layerId, const RsvgRectangle& viewport,
                   cairo_t* cairo) {
   GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
-      g_object_unref);
+  const Owned<RsvgHandle, g_object_unref> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
   if (!handle) refuse(error);
   const std::string id = "#" + layerId;
   if (!rsvg_handle_render_layer(handle.get(), cairo, layerId.empty() ? nullptr : id.c_str(), &viewport,
@@ -45,9 +44,8 @@ Surface draw(const std::vector<std::string>& documents, const Shot& shot) {
   if (std::max(viewport.width, viewport.height) > WEBP_MAX_DIMENSION) throw BakeError("is too large");
 
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(viewport.width)),
-                                             static_cast<int>(std::ceil(viewport.height))),
-                  cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+                                             static_cast<int>(std::ceil(viewport.height))));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   for (const std::string& svg : documents) drawDocument(svg, shot.layerId, viewport, cairo.get());
   cairo_surface_flush(surface.get());
   return surface;
@@ -63,9 +61,10 @@ Bitmap bitmapOf(const Surface& surface) {
 std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality, bool isLossless) {
   WebPConfig config;
   WebPPicture picture;
-  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) {
     throw BakeError("libwebp is of another version");
-  config.lossless = isLossless;
+  }
+  config.lossless = isLossless ? 1 : 0;
   config.quality = static_cast<float>(isLossless ? kLosslessEffort : quality);
   config.method = 3;
   config.use_sharp_yuv = 1;
@@ -81,8 +80,8 @@ std::vector<std::uint8_t> encode(const Bitmap& bitmap, int quality, bool isLossl
     to.insert(to.end(), data, data + size);
     return 1;
   };
-  const bool isEncoded =
-      WebPPictureImportRGBA(&picture, bitmap.rgba(), bitmap.width() * 4) && WebPEncode(&config, &picture);
+  const bool isEncoded = WebPPictureImportRGBA(&picture, bitmap.rgba(), bitmap.width() * 4) != 0 &&
+                         WebPEncode(&config, &picture) != 0;
   WebPPictureFree(&picture);
   if (!isEncoded) throw BakeError("cannot be encoded");
   return webp;

@@ -16,8 +16,9 @@ std::vector<Job> cardJobs(const std::filesystem::path& assets) {
     jobs.push_back(studio.logo(look));
     ownersOfBack[cardBackName(look.card.name)].push_back(look);
   }
-  for (const std::string_view name : allCardBackNames())
+  for (const std::string_view name : allCardBackNames()) {
     jobs.push_back(studio.back(name, ownersOfBack[name]));
+  }
   return jobs;
 }
 

@@ -3,11 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
+#include "runtime/owned.h"
 
 namespace beltsim {
 namespace {
@@ -29,9 +29,9 @@ constexpr std::size_t kMostBasesOfPair = 4;
 // The transform that centres a line on the name plate, narrowed if need be. The SVG renderer's own
 // centring goes wrong under a scale that is not the same both ways.
 std::string fitOf(const std::string& line) {
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_select_font_face(cairo.get(), "Play", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cairo.get(), kTitleSize);
   cairo_text_extents_t extents;
@@ -107,7 +107,7 @@ std::string CardStudio::pathOf(const std::string& name) const { return (folder_ 
 // ones.
 std::string CardStudio::figureFolder(const ListedCard& card) const {
   if (card.originType == origin::kVostrel) return "figures/hero/";
-  const std::string special = "figures/special/";
+  std::string special = "figures/special/";
   if (std::filesystem::exists(pathOf(special + std::string(card.base)))) return special;
   return "figures/" + std::string(card.originType) + "/";
 }

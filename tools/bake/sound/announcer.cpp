@@ -1,7 +1,7 @@
 #include "bake/sound/announcer.h"
 
 #include <algorithm>
-#include <functional>
+
 #include <utility>
 
 #include "bake/sound/diction.h"
@@ -16,10 +16,10 @@ struct Cadence {
   char mark;
   double peak, end, hold, pause;
 };
-constexpr std::array<Cadence, 4> kCadences{{{'!', 1, 0.1, 1, 0.1},
-                                            {',', 0.45, 0.55, 0.35, 0.07},
-                                            {'?', 0.2, 1.7, 0.5, 0.14},
-                                            {'.', 0.35, -0.6, 0.3, 0.14}}};
+constexpr Cadence kCadences[] = {{'!', 1, 0.1, 1, 0.1},
+                                 {',', 0.45, 0.55, 0.35, 0.07},
+                                 {'?', 0.2, 1.7, 0.5, 0.14},
+                                 {'.', 0.35, -0.6, 0.3, 0.14}};
 
 // A frame, and how many frames long it is to last.
 struct Beat {
@@ -29,9 +29,9 @@ struct Beat {
 
 // The frames of the last stressed vowel, as [first, last).
 std::pair<std::size_t, std::size_t> climaxOf(const std::vector<SpeechFrame>& frames) {
-  const auto last = std::find_if(frames.rbegin(), frames.rend(), std::mem_fn(&SpeechFrame::isStressed));
+  const auto last = std::ranges::find(frames.rbegin(), frames.rend(), true, &SpeechFrame::isStressed);
   if (last == frames.rend()) return {frames.size() / 2, frames.size() / 2};
-  const auto first = std::find_if_not(last, frames.rend(), std::mem_fn(&SpeechFrame::isStressed));
+  const auto first = std::ranges::find(last, frames.rend(), false, &SpeechFrame::isStressed);
   return {frames.rend() - first, frames.rend() - last};
 }
 
@@ -58,8 +58,9 @@ void deliver(const std::string& phrase, const Cadence& cadence, const Voice& voi
     Beat beat{frames[i], 1 / voice.pace};
     double arc = cadence.peak;
     if (i < first) arc *= 0.4 * i / first + (frames[i].isStressed ? 0.25 : 0);
-    if (i >= last)
+    if (i >= last) {
       arc = std::lerp(cadence.peak, cadence.end, static_cast<double>(i - last) / (frames.size() - last));
+    }
     if (i >= first && frames[i].isVowel) beat.length *= 1 + (i < last ? hold : hold / 2);
     if (frames[i].hertz > 0) {
       // The speaker's own melody falls away at the end, so from the climax on it gives way to ours.
@@ -76,9 +77,9 @@ void deliver(const std::string& phrase, const Cadence& cadence, const Voice& voi
 std::vector<Beat> beatsOf(const std::string& line, const Voice& voice) {
   std::vector<Beat> beats;
   std::string phrase;
-  for (const char letter : line + kCadences.back().mark) {
+  for (const char letter : line + '.') {
     const auto cadence = std::ranges::find(kCadences, letter, &Cadence::mark);
-    if (cadence == kCadences.end()) {
+    if (cadence == std::end(kCadences)) {
       if (letter != ' ' || !phrase.empty()) phrase += letter;
     } else if (!phrase.empty()) {
       deliver(std::exchange(phrase, ""), *cadence, voice, beats);
@@ -91,8 +92,9 @@ std::vector<Beat> beatsOf(const std::string& line, const Voice& voice) {
 
 SpeechFrame blend(SpeechFrame frame, const SpeechFrame& next, double share) {
   if (frame.isSilent || next.isSilent) return frame;
-  for (std::size_t m = 0; m < frame.cepstrum.size(); ++m)
+  for (std::size_t m = 0; m < frame.cepstrum.size(); ++m) {
     frame.cepstrum[m] += (next.cepstrum[m] - frame.cepstrum[m]) * share;
+  }
   if (frame.hertz > 0 && next.hertz > 0) frame.hertz = std::lerp(frame.hertz, next.hertz, share);
   return frame;
 }
@@ -105,8 +107,9 @@ std::vector<SpeechFrame> timed(const std::vector<Beat>& beats, double shortest, 
   for (std::size_t i = 0; i < beats.size(); ++i) {
     const double length = beats[i].length * std::clamp(seconds, shortest, longest) / seconds;
     const SpeechFrame& next = beats[std::min(i + 1, beats.size() - 1)].frame;
-    while (frames.size() < start + length)
+    while (frames.size() < start + length) {
       frames.push_back(blend(beats[i].frame, next, (frames.size() - start) / length));
+    }
     start += length;
   }
   return frames;

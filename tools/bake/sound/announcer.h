@@ -8,6 +8,7 @@
 
 namespace beltsim::studio {
 
+// A line as it was performed.
 struct Speech {
   Signal signal;       // with the tails of its echo and room
   double seconds = 0;  // until the last word ends

@@ -1,6 +1,7 @@
 #include "bake/sound/arranger.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bake/sound/announcer.h"
 #include "bake/sound/composer.h"

@@ -3,6 +3,9 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "runtime/owned.h"
 
 namespace beltsim::studio {
 namespace {
@@ -11,11 +14,11 @@ constexpr int kDrumBank = 128;
 constexpr int kVolumeControl = 7;
 constexpr double kReleaseSeconds = 0.6;
 
-using Settings = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
-using Synth = std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>;
+using Settings = Owned<fluid_settings_t, delete_fluid_settings>;
+using Synth = Owned<fluid_synth_t, delete_fluid_synth>;
 
 Settings drySettings() {
-  Settings settings(new_fluid_settings(), delete_fluid_settings);
+  Settings settings(new_fluid_settings());
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings.get(), "synth.polyphony", 128);
   for (const char* off : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
@@ -37,8 +40,9 @@ std::vector<Event> eventsOf(const Score& score) {
   for (const Note& note : score) {
     events.push_back({samplesIn(note.start), note.velocity, note.role, note.pitch});
     // A drum rings out by itself, and the end of one stroke would choke the next.
-    if (note.role != Style::kKit)
+    if (note.role != Style::kKit) {
       events.push_back({samplesIn(note.start + note.length), 0, note.role, note.pitch});
+    }
   }
   std::ranges::sort(events);
   return events;
@@ -57,13 +61,14 @@ void renderUntil(fluid_synth_t* synth, Signal& signal, std::size_t end) {
 class Band::Font {
  public:
   explicit Font(const std::string& file) {
-    if (fluid_synth_sfload(owner_.get(), file.c_str(), 0) == FLUID_FAILED)
+    if (fluid_synth_sfload(owner_.get(), file.c_str(), 0) == FLUID_FAILED) {
       throw std::runtime_error("cannot load the sound font " + file);
+    }
   }
 
   Signal play(const Score& score, const Style& style) {
     const Settings settings = drySettings();
-    const Synth synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    const Synth synth(new_fluid_synth(settings.get()));
     fluid_sfont_t* font = fluid_synth_get_sfont(owner_.get(), 0);
     const int id = fluid_synth_add_sfont(synth.get(), font);
     for (int role = 0; role < Style::kRoles; ++role) {
@@ -88,7 +93,7 @@ class Band::Font {
 
  private:
   Settings settings_ = drySettings();
-  Synth owner_{new_fluid_synth(settings_.get()), delete_fluid_synth};
+  Synth owner_{new_fluid_synth(settings_.get())};
 };
 
 Band::Band(std::string soundFont) : soundFont_(std::move(soundFont)) {}

@@ -90,8 +90,9 @@ void Composer::groove(int phrases) {
   for (int phrase = 0; phrase < phrases; ++phrase) {
     accompany(phrase, chordOf(phrase));
     for (const Style::Beat& beat : style_.beats) {
-      for (const Step& step : stepsOf(beat.rhythm, phrase))
+      for (const Step& step : stepsOf(beat.rhythm, phrase)) {
         strike(beat.note, step.mark == 'x' ? 112 : 72, step.at * stepSeconds_);
+      }
     }
   }
 }
@@ -157,7 +158,8 @@ void Composer::suspend(double at, double length) {
   const int root = degreeOf(progression_.back());
   chord(root, 96, at, length);
   strike(kCrash, 84, at);
-  for (double time = 0; time + stepSeconds_ < length; time += 2 * stepSeconds_) {
+  for (int step = 0; (step + 1) * stepSeconds_ < length; step += 2) {
+    const double time = step * stepSeconds_;
     play(Style::kBass, nearTonic(root), 100, at + time, stepSeconds_);
     strike(kKick, 90, at + time);
   }

@@ -55,7 +55,7 @@ class Composer {
   std::string composePhrase();
   int chordOf(int phrase) const;
   int chordUnderTune(int phrase) const;
-  void accompany(int phrase, int chord);
+  void accompany(int phrase, int root);
   void chord(int root, int velocity, double at, double length);
   void play(Style::Role role, int degree, int velocity, double at, double length);
   void strike(int drum, int velocity, double at);

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "bake/sound/pronunciation.h"
+#include "runtime/owned.h"
 
 // This header is for C alone, and the voices come without any.
 extern "C" {
@@ -21,8 +22,8 @@ cst_voice* register_cmu_us_slt(const char* folder);
 namespace beltsim::studio {
 namespace {
 
-using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
-using Track = std::unique_ptr<cst_track, decltype(&delete_track)>;
+using Utterance = Owned<cst_utterance, delete_utterance>;
+using Track = Owned<cst_track, delete_track>;
 
 // Flite makes each voice once and keeps it.
 cst_voice* voiceOf(Speaker speaker) {
@@ -31,7 +32,8 @@ cst_voice* voiceOf(Speaker speaker) {
 }
 
 void giveNamesTheirPhones(cst_utterance* utterance) {
-  for (cst_item* token = relation_head(utt_relation(utterance, "Token")); token; token = item_next(token)) {
+  for (const cst_item* token = relation_head(utt_relation(utterance, "Token")); token != nullptr;
+       token = item_next(token)) {
     const std::string word = item_name(token);
     if (!word.starts_with(kInventedMark)) continue;
     item_set(token, "phones", val_readlist_string(phonesOf(word.substr(1)).c_str()));
@@ -51,10 +53,11 @@ void breakOffWaveform(cst_utterance* utterance) {
 
 std::vector<SpeechFrame> framesOf(cst_utterance* utterance) {
   cst_cg_db* model = val_cg_db(utt_feat_val(utterance, "cg_db"));
-  const Track track(mlpg(val_track(utt_feat_val(utterance, "param_track")), model), delete_track);
+  const Track track(mlpg(val_track(utt_feat_val(utterance, "param_track")), model));
   std::vector<SpeechFrame> frames;
   int index = 0;
-  for (cst_item* phone = relation_head(utt_relation(utterance, "Segment")); phone; phone = item_next(phone)) {
+  for (const cst_item* phone = relation_head(utt_relation(utterance, "Segment")); phone != nullptr;
+       phone = item_next(phone)) {
     const int end =
         std::min<int>(std::lround(item_feat_float(phone, "end") / kFrameSeconds), track->num_frames);
     SpeechFrame frame;
@@ -75,7 +78,7 @@ std::vector<SpeechFrame> framesOf(cst_utterance* utterance) {
 std::vector<SpeechFrame> dictionOf(const std::string& phrase, Speaker speaker) {
   static std::mutex fliteTurn;
   const std::scoped_lock turn(fliteTurn);
-  const Utterance utterance(new_utterance(), delete_utterance);
+  const Utterance utterance(new_utterance());
   utt_set_input_text(utterance.get(), phrase.c_str());
   utt_init(utterance.get(), voiceOf(speaker));
   default_tokenization(utterance.get());

@@ -16,18 +16,15 @@ struct NamedWave {
   std::string_view name;
   Wave wave;
 };
-constexpr std::array<NamedWave, 6> kWaves{{{"noise", Wave::kNoise},
-                                           {"rumble", Wave::kRumble},
-                                           {"sine", Wave::kSine},
-                                           {"square", Wave::kSquare},
-                                           {"saw", Wave::kSaw},
-                                           {"metal", Wave::kMetal}}};
+constexpr NamedWave kWaves[] = {{"noise", Wave::kNoise}, {"rumble", Wave::kRumble},
+                                {"sine", Wave::kSine},   {"square", Wave::kSquare},
+                                {"saw", Wave::kSaw},     {"metal", Wave::kMetal}};
 
 constexpr double kLowestHertz = 20;
 constexpr double kHighestHertz = 16000;
 
 Effect::Layer readLayer(const Row& row) {
-  const std::vector<std::string> sweep = split(row.word(2), ">");
+  const std::vector<std::string> sweep = splitCopies(row.word(2), ">");
   if (sweep.empty()) row.refuse("the frequency is missing");
   return {.wave = entryNamed(kWaves, row.word(0), row, "wave").wave,
           .at = row.number("at", 0, 0, 3),

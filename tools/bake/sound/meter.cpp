@@ -3,15 +3,14 @@
 #include <ebur128.h>
 
 #include <algorithm>
-#include <memory>
+
+#include "runtime/owned.h"
 
 namespace beltsim::studio {
 namespace {
 
-struct MeterDeleter {
-  void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
-};
-using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+void destroy(ebur128_state* meter) { ebur128_destroy(&meter); }
+using Meter = Owned<ebur128_state, destroy>;
 
 Meter measure(Signal signal, int mode) {
   signal.resize(std::max(signal.size(), samplesIn(0.4)));

@@ -4,8 +4,9 @@
 #include <opusfile.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
+
+#include "runtime/owned.h"
 
 namespace beltsim::studio {
 namespace {
@@ -30,15 +31,12 @@ void check(int result) {
 
 Bytes encodeOpus(const Signal& signal, bool isLoop) {
   const OpusEncCallbacks callbacks{append, [](void*) { return 0; }};
-  const std::unique_ptr<OggOpusComments, decltype(&ope_comments_destroy)> comments(ope_comments_create(),
-                                                                                   ope_comments_destroy);
+  const Owned<OggOpusComments, ope_comments_destroy> comments(ope_comments_create());
   Bytes file;
   Bytes discarded;
   int error = OPE_OK;
-  const std::unique_ptr<OggOpusEnc, decltype(&ope_encoder_destroy)> encoder(
-      ope_encoder_create_callbacks(&callbacks, isLoop ? &discarded : &file, comments.get(), kSampleRate, 1, 0,
-                                   &error),
-      ope_encoder_destroy);
+  const Owned<OggOpusEnc, ope_encoder_destroy> encoder(ope_encoder_create_callbacks(
+      &callbacks, isLoop ? &discarded : &file, comments.get(), kSampleRate, 1, 0, &error));
   check(error);
   check(ope_encoder_ctl(encoder.get(), OPUS_SET_BITRATE_REQUEST, kBitsPerSecond));
   check(ope_encoder_ctl(encoder.get(), OPUS_SET_COMPLEXITY_REQUEST, kComplexity));
@@ -63,8 +61,7 @@ Bytes encodeOpus(const Signal& signal, bool isLoop) {
 }
 
 Signal decodeOpus(std::span<const std::uint8_t> file) {
-  const std::unique_ptr<OggOpusFile, decltype(&op_free)> opus(
-      op_open_memory(file.data(), file.size(), nullptr), op_free);
+  const Owned<OggOpusFile, op_free> opus(op_open_memory(file.data(), file.size(), nullptr));
   if (!opus) throw std::runtime_error("not an Opus file");
   Signal signal(op_pcm_total(opus.get(), -1));
   for (std::size_t done = 0; done < signal.size();) {

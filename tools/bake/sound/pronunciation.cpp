@@ -10,7 +10,7 @@ namespace {
 struct Spelling {
   std::string_view letters;
   std::string_view phones;
-  std::string_view open = {};  // a vowel's phone at the end of a name
+  std::string_view open;  // a vowel's phone at the end of a name
 
   bool isVowel() const { return !open.empty(); }
 };
@@ -32,8 +32,9 @@ std::vector<const Spelling*> spellingsOf(std::string_view name) {
   for (std::string_view rest = name; !rest.empty(); rest.remove_prefix(spellings.back()->letters.size())) {
     const auto fits = [rest](const Spelling& spelling) { return rest.starts_with(spelling.letters); };
     const Spelling* found = std::ranges::find_if(kSpellings, fits);
-    if (found == std::end(kSpellings))
+    if (found == std::end(kSpellings)) {
       throw std::runtime_error("the name " + std::string(name) + " needs a `read` row");
+    }
     spellings.push_back(found);
   }
   return spellings;

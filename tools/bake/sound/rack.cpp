@@ -30,8 +30,9 @@ void diffuse(Signal& signal, std::size_t delay) {
   constexpr float kGain = 0.6F;
   const Signal input = signal;
   amplify(signal, -kGain);
-  for (std::size_t i = delay; i < signal.size(); ++i)
+  for (std::size_t i = delay; i < signal.size(); ++i) {
     signal[i] += input[i - delay] + kGain * signal[i - delay];
+  }
 }
 
 }  // namespace

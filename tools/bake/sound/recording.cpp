@@ -1,5 +1,7 @@
 #include "bake/sound/recording.h"
 
+#include <stdexcept>
+
 #include "bake/sound/arranger.h"
 #include "bake/sound/meter.h"
 #include "bake/sound/opus.h"
@@ -45,13 +47,18 @@ void masterLoop(Signal& signal, Target target) {
 Recording record(const Recipe& recipe, Band& band) {
   const bool isLoop = recipe.kind == SoundKind::kLoop;
   Signal signal = arrange(recipe, band);
-  (isLoop ? masterLoop : master)(signal, targetOf(recipe.kind));
+  if (isLoop) {
+    masterLoop(signal, targetOf(recipe.kind));
+  } else {
+    master(signal, targetOf(recipe.kind));
+  }
   amplify(signal, fromDecibels(recipe.level));
   if (!(loudnessOf(signal) > kSilentBelow)) throw std::runtime_error("the result is silent");
 
   Recording recording{encodeOpus(signal, isLoop), static_cast<std::uint32_t>(signal.size())};
-  if (truePeakOf(decodeOpus(recording.opus)) > kClippedAbove)
+  if (truePeakOf(decodeOpus(recording.opus)) > kClippedAbove) {
     throw std::runtime_error("the result is clipped");
+  }
   return recording;
 }
 

@@ -8,6 +8,7 @@
 
 namespace beltsim::studio {
 
+// A finished sound, as it goes into the library.
 struct Recording {
   std::vector<std::uint8_t> opus;
   std::uint32_t samples = 0;

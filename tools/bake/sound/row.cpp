@@ -1,18 +1,15 @@
 #include "bake/sound/row.h"
 
-#include <charconv>
 #include <sstream>
+#include <stdexcept>
+
+#include "runtime/text.h"
 
 namespace beltsim::studio {
 
-std::vector<std::string> split(std::string_view text, std::string_view separators) {
-  std::vector<std::string> pieces;
-  for (std::size_t start = text.find_first_not_of(separators); start != text.npos;) {
-    const std::size_t end = text.find_first_of(separators, start);
-    pieces.emplace_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
-  }
-  return pieces;
+std::vector<std::string> splitCopies(std::string_view text, std::string_view separators) {
+  const std::vector<std::string_view> pieces = split(text, separators);
+  return {pieces.begin(), pieces.end()};
 }
 
 std::vector<Row> Row::parse(std::string_view file, std::string_view text) {
@@ -21,7 +18,7 @@ std::vector<Row> Row::parse(std::string_view file, std::string_view text) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     const std::size_t indent = line.find_first_not_of(" \t\r");
-    if (indent == line.npos || line[indent] == '#') continue;
+    if (indent == std::string::npos || line[indent] == '#') continue;
     Row row(std::string(file) + ":" + std::to_string(number), line);
     if (indent > 0 && rows.empty()) row.refuse("an indented line needs a line above it");
     (indent > 0 ? rows.back().children_ : rows).push_back(std::move(row));
@@ -31,15 +28,15 @@ std::vector<Row> Row::parse(std::string_view file, std::string_view text) {
 
 Row::Row(std::string place, std::string_view line) : place_(std::move(place)) {
   std::string rest(line);
-  if (const std::size_t open = rest.find('"'); open != rest.npos) {
+  if (const std::size_t open = rest.find('"'); open != std::string::npos) {
     const std::size_t close = rest.rfind('"');
     if (close == open) refuse("the quotation is not closed");
     spoken_ = rest.substr(open + 1, close - open - 1);
     rest.erase(open, close - open + 1);
   }
-  for (const std::string& piece : split(rest, " \t\r")) {
+  for (const std::string& piece : splitCopies(rest, " \t\r")) {
     const std::size_t equals = piece.find('=');
-    if (equals == piece.npos) {
+    if (equals == std::string::npos) {
       words_.push_back(piece);
     } else if (!options_.emplace(piece.substr(0, equals), piece.substr(equals + 1)).second) {
       refuse("the option " + piece.substr(0, equals) + " is given twice");
@@ -55,7 +52,7 @@ const std::string& Row::word(std::size_t index) const {
 std::string Row::content() const {
   std::string content = '"' + spoken_ + '"';
   for (const std::string& word : words_) content += ' ' + word;
-  for (const auto& [name, value] : options_) content += ' ' + name + '=' + value;
+  for (const auto& [name, value] : options_) content.append(" ").append(name).append("=").append(value);
   for (const Row& child : children_) content += '\n' + child.content();
   return content + '\n';
 }
@@ -72,10 +69,8 @@ double Row::number(const std::string& option, double fallback, double low, doubl
 }
 
 double Row::toNumber(std::string_view digits, double low, double high) const {
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error == std::errc() && end == digits.data() + digits.size() && value >= low && value <= high)
-    return value;
+  const auto value = parseNumber<double>(digits);
+  if (value && *value >= low && *value <= high) return *value;
   std::ostringstream why;
   why << digits << " is not a number from " << low << " to " << high;
   refuse(why.str());

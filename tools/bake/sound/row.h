@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +45,7 @@ class Row {
   mutable std::set<std::string> readOptions_;
 };
 
-// The pieces between the separators, without the empty ones.
-std::vector<std::string> split(std::string_view text, std::string_view separators);
+// Like split(), but the pieces outlive the text.
+std::vector<std::string> splitCopies(std::string_view text, std::string_view separators);
 
 }  // namespace beltsim::studio

@@ -6,6 +6,7 @@
 
 namespace beltsim::studio {
 
+// What one player of the band plays at one time.
 struct Note {
   Style::Role role;
   int pitch;  // MIDI

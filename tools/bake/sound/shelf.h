@@ -26,8 +26,9 @@ class Shelf {
 
   const Thing& get(const Row& row, const std::string& name) const {
     const Thing* thing = find(name);
-    if (thing == nullptr)
+    if (thing == nullptr) {
       row.refuse(name.empty() ? "no " + sort_ + " is named" : "unknown " + sort_ + " " + name);
+    }
     return *thing;
   }
 

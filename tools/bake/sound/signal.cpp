@@ -33,7 +33,7 @@ void fadeOutBy(Signal& signal, double seconds, double fade) {
 void trim(Signal& signal, double depth) {
   const double floor = peakOf(signal) * fromDecibels(-depth);
   const auto isHeard = [floor](float sample) { return std::abs(sample) > floor; };
-  signal.erase(std::find_if(signal.rbegin(), signal.rend(), isHeard).base(), signal.end());
+  signal.erase(std::ranges::find_if(signal.rbegin(), signal.rend(), isHeard).base(), signal.end());
   signal.erase(signal.begin(), std::ranges::find_if(signal, isHeard));
 }
 

@@ -1,8 +1,7 @@
 #include "bake/sound/sound_book.h"
 
-#include <algorithm>
-#include <array>
 #include <cctype>
+#include <stdexcept>
 
 #include "bake/sound/pronunciation.h"
 
@@ -18,13 +17,13 @@ struct KindRule {
   SoundKind kind;
   Need line;
 };
-constexpr std::array<KindRule, 7> kKinds{{{"mechanism", SoundKind::kMechanism, Need::kNever},
-                                          {"call", SoundKind::kCall, Need::kAlways},
-                                          {"chat", SoundKind::kChat, Need::kAlways},
-                                          {"cheer", SoundKind::kCheer, Need::kMaybe},
-                                          {"fanfare", SoundKind::kFanfare, Need::kMaybe},
-                                          {"finish", SoundKind::kFinish, Need::kAlways},
-                                          {"loop", SoundKind::kLoop, Need::kNever}}};
+constexpr KindRule kKinds[] = {{"mechanism", SoundKind::kMechanism, Need::kNever},
+                               {"call", SoundKind::kCall, Need::kAlways},
+                               {"chat", SoundKind::kChat, Need::kAlways},
+                               {"cheer", SoundKind::kCheer, Need::kMaybe},
+                               {"fanfare", SoundKind::kFanfare, Need::kMaybe},
+                               {"finish", SoundKind::kFinish, Need::kAlways},
+                               {"loop", SoundKind::kLoop, Need::kNever}};
 
 bool isCapital(char letter) { return std::isupper(static_cast<unsigned char>(letter)) != 0; }
 
@@ -40,7 +39,7 @@ std::vector<std::string> piecesOf(const std::string& name) {
     if (i > 0 && isCapital(name[i]) && !isCapital(name[i - 1])) spaced += ' ';
     spaced += name[i];
   }
-  return split(lowerCase(spaced), " ");
+  return splitCopies(lowerCase(spaced), " ");
 }
 
 std::string withName(const std::string& line, const std::string& name) {
@@ -56,8 +55,9 @@ SoundBook::SoundBook(std::span<const SoundTable> tables) {
   for (const SoundTable& table : tables) sheets.push_back(Row::parse(table.file, table.text));
 
   // A table may name what another one defines, so each sort is read from all tables before its users.
-  for (std::vector<Row>& rows : sheets)
+  for (std::vector<Row>& rows : sheets) {
     std::erase_if(rows, [this](const Row& row) { return readMaterial(row); });
+  }
   for (std::vector<Row>& rows : sheets) {
     std::erase_if(rows, [this](const Row& row) {
       if (row.word(0) != "style") return false;
@@ -104,7 +104,7 @@ void SoundBook::readSounds(const std::vector<Row>& rows) {
 
 Recipe SoundBook::readRecipe(const Row& row, const Defaults& defaults) const {
   const KindRule& kind = entryNamed(kKinds, row.word(1), row, "kind");
-  const bool speaks = !split(row.spoken(), " |").empty();
+  const bool speaks = !splitCopies(row.spoken(), " |").empty();
   if (kind.line == (speaks ? Need::kNever : Need::kAlways)) {
     row.refuse(row.word(0) + (speaks ? " cannot have a spoken line" : " needs a spoken line"));
   }
@@ -128,7 +128,8 @@ Recipe SoundBook::readRecipe(const Row& row, const Defaults& defaults) const {
     const std::string& cue = row.word(i);
     const std::size_t mark = cue.find('@');
     const Effect& effect = effects_.get(row, cue.substr(0, mark));
-    recipe.cues.push_back({&effect, mark == cue.npos ? 0 : row.toNumber(cue.substr(mark + 1), 0, 5)});
+    recipe.cues.push_back(
+        {&effect, mark == std::string::npos ? 0 : row.toNumber(cue.substr(mark + 1), 0, 5)});
     recipe.source += effect.source();
   }
   return recipe;
@@ -141,7 +142,7 @@ void SoundBook::addKeys(const Row& row, const Recipe& recipe) {
   const std::size_t star = key.find(kStar);
   if (row.children().empty()) {
     rules_.add(row, key, {recipe, ""});
-    if (star == key.npos) {
+    if (star == std::string::npos) {
       writtenKeys_.insert(key);
     } else {
       patterns_.push_back({key.substr(0, star), key.substr(star + 1), recipe});
@@ -193,8 +194,9 @@ std::vector<Recipe> SoundBook::recipes(std::set<std::string> registryKeys) const
     auto [recipe, name] = ruleFor(key);
     recipe.key = key;
     recipe.theme = name.empty() ? key : lowerCase(name);
-    if (!recipe.line.empty())
-      recipe.line = withName(Dice(key).pick(split(recipe.line, "|")), spokenName(name));
+    if (!recipe.line.empty()) {
+      recipe.line = withName(Dice(key).pick(splitCopies(recipe.line, "|")), spokenName(name));
+    }
     recipe.source += recipe.line;
     recipes.push_back(std::move(recipe));
   }

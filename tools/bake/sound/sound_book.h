@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -12,6 +11,7 @@
 
 namespace beltsim::studio {
 
+// One file of assets/sounds, not yet parsed.
 struct SoundTable {
   std::string file;
   std::string text;

@@ -7,40 +7,27 @@ struct Scale {
   std::string_view name;
   std::array<int, kDegreesPerOctave> semitones;
 };
-constexpr std::array<Scale, 7> kScales{{{"major", {0, 2, 4, 5, 7, 9, 11}},
-                                        {"lydian", {0, 2, 4, 6, 7, 9, 11}},
-                                        {"mixolydian", {0, 2, 4, 5, 7, 9, 10}},
-                                        {"dorian", {0, 2, 3, 5, 7, 9, 10}},
-                                        {"minor", {0, 2, 3, 5, 7, 8, 10}},
-                                        {"harmonic", {0, 2, 3, 5, 7, 8, 11}},
-                                        {"phrygian", {0, 1, 3, 5, 7, 8, 10}}}};
+constexpr Scale kScales[] = {{"major", {0, 2, 4, 5, 7, 9, 11}},      {"lydian", {0, 2, 4, 6, 7, 9, 11}},
+                             {"mixolydian", {0, 2, 4, 5, 7, 9, 10}}, {"dorian", {0, 2, 3, 5, 7, 9, 10}},
+                             {"minor", {0, 2, 3, 5, 7, 8, 10}},      {"harmonic", {0, 2, 3, 5, 7, 8, 11}},
+                             {"phrygian", {0, 1, 3, 5, 7, 8, 10}}};
 
 struct Named {
   std::string_view name;
   int value;
 };
-constexpr std::array<Named, 12> kKeys{{{"C", 0},
-                                       {"Db", 1},
-                                       {"D", 2},
-                                       {"Eb", 3},
-                                       {"E", 4},
-                                       {"F", 5},
-                                       {"Gb", 6},
-                                       {"G", 7},
-                                       {"Ab", 8},
-                                       {"A", 9},
-                                       {"Bb", 10},
-                                       {"B", 11}}};
-constexpr std::array<Named, Style::kRoles> kRoleNames{{{"lead", Style::kLead},
-                                                       {"harmony", Style::kHarmony},
-                                                       {"bass", Style::kBass},
-                                                       {"sparkle", Style::kSparkle},
-                                                       {"kit", Style::kKit}}};
+constexpr Named kKeys[] = {{"C", 0},  {"Db", 1}, {"D", 2},  {"Eb", 3}, {"E", 4},   {"F", 5},
+                           {"Gb", 6}, {"G", 7},  {"Ab", 8}, {"A", 9},  {"Bb", 10}, {"B", 11}};
+constexpr Named kRoleNames[] = {{"lead", Style::kLead},
+                                {"harmony", Style::kHarmony},
+                                {"bass", Style::kBass},
+                                {"sparkle", Style::kSparkle},
+                                {"kit", Style::kKit}};
 
 std::vector<std::string> readProgressions(const Row& row) {
-  const std::vector<std::string> progressions = split(row.text("chords", "1645"), ",");
+  const std::vector<std::string> progressions = splitCopies(row.text("chords", "1645"), ",");
   for (const std::string& chords : progressions) {
-    if (chords.size() != 4 || chords.find_first_not_of("1234567") != chords.npos) {
+    if (chords.size() != 4 || chords.find_first_not_of("1234567") != std::string::npos) {
       row.refuse("a progression is four degrees from 1 to 7, not " + chords);
     }
   }
@@ -50,9 +37,9 @@ std::vector<std::string> readProgressions(const Row& row) {
 
 }  // namespace
 
-const std::string& checkedSteps(const Row& row, const std::string& steps, std::string_view notes) {
+std::string checkedSteps(const Row& row, const std::string& steps, std::string_view notes) {
   const std::string allowed = std::string(notes) + kRest + kTie;
-  if (steps.size() % (kStepsPerBar / 2) != 0 || steps.find_first_not_of(allowed) != steps.npos) {
+  if (steps.size() % (kStepsPerBar / 2) != 0 || steps.find_first_not_of(allowed) != std::string::npos) {
     row.refuse(steps + " is not whole half bars of the steps " + allowed);
   }
   return steps;
@@ -87,8 +74,9 @@ Style::Style(const Row& row, const Shelf<Instrument>& instruments, const Shelf<i
     if (role == kBass) bassLine = checkedSteps(part, part.word(2), "12345678");
   }
   for (const Named& role : kRoleNames) {
-    if (band[role.value] == nullptr)
+    if (band[role.value] == nullptr) {
       row.refuse("the style " + row.word(1) + " has no " + std::string(role.name));
+    }
   }
 }
 

@@ -52,6 +52,6 @@ struct Style {
 };
 
 // Refuses a tune or a rhythm that is not whole half bars of rests, ties and the given notes.
-const std::string& checkedSteps(const Row& row, const std::string& steps, std::string_view notes);
+std::string checkedSteps(const Row& row, const std::string& steps, std::string_view notes);
 
 }  // namespace beltsim::studio

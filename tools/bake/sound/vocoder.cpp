@@ -4,55 +4,20 @@
 
 #include <algorithm>
 #include <complex>
+#include <stdexcept>
+
+#include "bake/sound/fourier.h"
 
 namespace beltsim::studio {
 namespace {
 
-using Complex = std::complex<float>;
-
 constexpr int kRate = 24000;
-constexpr auto kHop = static_cast<std::size_t>(kRate * kFrameSeconds + 0.5);
-constexpr std::size_t kSize = 1024;
-constexpr std::size_t kBins = kSize / 2;
+constexpr auto kHop = static_cast<std::size_t>(kRate * kFrameSeconds);
+
 constexpr std::size_t kOrder = std::tuple_size_v<decltype(SpeechFrame::cepstrum)>;
 
 // Pulses are placed this late in their frame, which leaves room for the ripple before each.
 constexpr std::size_t kLead = 32;
-
-using Spectrum = std::array<Complex, kSize>;
-
-// The operator of std::complex looks after infinities, at several times the cost.
-Complex times(Complex a, Complex b) {
-  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-class Fourier {
- public:
-  Fourier() {
-    for (std::size_t i = 0; i < kBins; ++i) roots_[i] = std::polar<float>(1, -kTurn * i / kSize);
-    for (std::size_t i = 1; i < kSize; ++i) reversed_[i] = reversed_[i / 2] / 2 + i % 2 * kBins;
-  }
-
-  void transform(Spectrum& values) const {
-    for (std::size_t i = 0; i < kSize; ++i) {
-      if (i < reversed_[i]) std::swap(values[i], values[reversed_[i]]);
-    }
-    for (std::size_t half = 1, stride = kBins; half < kSize; half *= 2, stride /= 2) {
-      for (std::size_t block = 0; block < kSize; block += 2 * half) {
-        for (std::size_t i = 0; i < half; ++i) {
-          const Complex even = values[block + i];
-          const Complex odd = times(values[block + i + half], roots_[i * stride]);
-          values[block + i] = even + odd;
-          values[block + i + half] = even - odd;
-        }
-      }
-    }
-  }
-
- private:
-  std::array<Complex, kBins> roots_;
-  std::array<std::size_t, kSize> reversed_{};
-};
 
 // Turns a mel-cepstrum into the frequency response of a mouth of the given size.
 class Mouth {
@@ -62,7 +27,7 @@ class Mouth {
     constexpr double kHighestRecorded = 7000;  // above it the last value is carried on, for air
     constexpr double kWarp = 0.42;
     for (std::size_t bin = 0; bin < kBins; ++bin) {
-      const double hertz = size * bin * kRate / kSize;
+      const double hertz = size * bin * kRate / kFourierSize;
       const double angle = kTurn * std::min(hertz, kHighestRecorded) / kRecordedRate;
       const double mel = angle + 2 * std::atan2(kWarp * std::sin(angle), 1 - kWarp * std::cos(angle));
       for (std::size_t m = 0; m < kOrder; ++m) {
@@ -114,7 +79,7 @@ class Folds {
   }
 
   // Turns a frame's white noise into its excitation: pulses below, breath above.
-  void voice(Spectrum& noise, double hertz, Dice& dice) {
+  void excite(Spectrum& noise, double hertz, Dice& dice) {
     for (std::size_t bin = 0; bin < kBins; ++bin) {
       const double height = static_cast<double>(bin) / kBins;
       noise[bin] *= static_cast<float>(std::min(1.0, voice_.breath + 1.5 * height * height));
@@ -130,7 +95,7 @@ class Folds {
 
  private:
   static void addPulse(Spectrum& spectrum, double time, double strength) {
-    const Complex turn = std::polar<float>(1, -kTurn * time / kSize);
+    const Complex turn = std::polar<float>(1, -kTurn * time / kFourierSize);
     Complex pulse = static_cast<float>(strength);
     for (std::size_t bin = 0; bin < kBins; ++bin, pulse = times(pulse, turn)) {
       spectrum[bin] += pulse * std::min(1.0F, 2.0F * (kBins - bin) / kBins);
@@ -156,23 +121,24 @@ Signal vocode(std::span<const SpeechFrame> frames, const Voice& voice, Dice& dic
   const Fourier fourier;
   const Mouth mouth(voice.size);
   Folds folds(voice);
-  Signal speech(frames.size() * kHop + kSize);
+  Signal speech(frames.size() * kHop + kFourierSize);
   for (std::size_t index = 0; index < frames.size(); ++index) {
     const SpeechFrame& frame = frames[index];
     if (frame.isSilent) continue;
     Spectrum spectrum{};
     for (std::size_t i = 0; i < kHop; ++i) spectrum[kLead + i] = std::numbers::sqrt3_v<float> * dice.noise();
     fourier.transform(spectrum);
-    if (frame.hertz > 0) folds.voice(spectrum, frame.hertz, dice);
+    if (frame.hertz > 0) folds.excite(spectrum, frame.hertz, dice);
 
     // The transform of the conjugate of the lower half has the wanted wave as its real part.
     const std::array<Complex, kBins> response = mouth.response(frame);
-    for (std::size_t bin = 0; bin < kBins; ++bin)
+    for (std::size_t bin = 0; bin < kBins; ++bin) {
       spectrum[bin] = std::conj(times(spectrum[bin], response[bin]));
+    }
     std::fill(spectrum.begin() + kBins, spectrum.end(), 0);
     spectrum[0] *= 0.5F;
     fourier.transform(spectrum);
-    for (std::size_t i = 0; i < kSize; ++i) speech[index * kHop + i] += spectrum[i].real();
+    for (std::size_t i = 0; i < kFourierSize; ++i) speech[index * kHop + i] += spectrum[i].real();
   }
   normalise(speech);
   return atFullRate(speech);

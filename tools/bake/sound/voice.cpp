@@ -1,7 +1,5 @@
 #include "bake/sound/voice.h"
 
-#include <array>
-
 #include "bake/sound/shelf.h"
 
 namespace beltsim::studio {
@@ -11,8 +9,7 @@ struct NamedSpeaker {
   std::string_view name;
   Speaker speaker;
 };
-constexpr std::array<NamedSpeaker, 3> kSpeakers{
-    {{"rms", Speaker::kRms}, {"awb", Speaker::kAwb}, {"slt", Speaker::kSlt}}};
+constexpr NamedSpeaker kSpeakers[] = {{"rms", Speaker::kRms}, {"awb", Speaker::kAwb}, {"slt", Speaker::kSlt}};
 
 }  // namespace
 
@@ -37,8 +34,8 @@ Voice::Voice(const Row& row)
       delay(row.number("delay", 0.13, 0.003, 0.4)),
       room(row.number("room", 0.15, 0, 1)),
       source(row.content()) {
-  for (const std::string& layer : split(row.text("layers"), ",")) {
-    const std::vector<std::string> halves = split(layer, ":");
+  for (const std::string& layer : splitCopies(row.text("layers"), ",")) {
+    const std::vector<std::string> halves = splitCopies(layer, ":");
     if (halves.size() != 2) row.refuse("a layer is written semitones:gain, not " + layer);
     layers.push_back({row.toNumber(halves[0], -24, 24), row.toNumber(halves[1], 0, 2)});
   }
