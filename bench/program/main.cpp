@@ -46,7 +46,7 @@ std::string inWords(double figure) {
 }  // namespace beltsim
 
 int main(int count, char** arguments) {
-  beltsim::shareOneHeap();
+  beltsim::prepareHeap();
   beltsim::StderrLog log;
   return log.guard("",
                    [&] {

@@ -39,7 +39,7 @@ void run(Log& log) {
 }  // namespace beltsim
 
 int main() {
-  beltsim::shareOneHeap();
+  beltsim::prepareHeap();
   beltsim::prepareSignals();
   beltsim::StderrLog log;
   return log.guard("", [&log] { beltsim::run(log); }) ? EXIT_SUCCESS : EXIT_FAILURE;

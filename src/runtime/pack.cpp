@@ -6,9 +6,10 @@
 namespace beltsim {
 namespace {
 
-// A pack is this mark and three lists. Numbers are 32 bits, lowest byte first; a list, a text or a
-// block of bytes starts with its length.
-constexpr std::string_view kMark = "beltsim pack 1";
+// A pack is this mark, an index of three lists, and the files of the sounds and pictures in the index's
+// order. The files lie apart so that reading the index brings none of them into memory. Numbers are 32 bits,
+// lowest byte first; the index, a list or a text starts with its length.
+constexpr std::string_view kMark = "beltsim pack 2";
 
 class Reader {
  public:
@@ -26,8 +27,6 @@ class Reader {
     const auto bytes = block();
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
   }
-
- private:
   std::span<const std::uint8_t> take(std::size_t count) {
     if (count > rest_.size()) throw std::runtime_error("the library pack is cut short");
     const auto taken = rest_.first(count);
@@ -35,6 +34,7 @@ class Reader {
     return taken;
   }
 
+ private:
   std::span<const std::uint8_t> rest_;
 };
 
@@ -45,63 +45,71 @@ struct Writer {
     for (const int shift : {0, 8, 16, 24}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
   }
   void real(float value) { number(std::bit_cast<std::uint32_t>(value)); }
+  void append(const auto& range) { bytes.insert(bytes.end(), range.begin(), range.end()); }
   void block(const auto& range) {
     number(range.size());
-    bytes.insert(bytes.end(), range.begin(), range.end());
+    append(range);
   }
 };
 
 }  // namespace
 
 Pack Pack::read(std::span<const std::uint8_t> bytes) {
-  Reader in(bytes);
-  if (in.text() != kMark) throw std::runtime_error("not a library pack");
+  Reader whole(bytes);
+  if (whole.text() != kMark) throw std::runtime_error("not a library pack");
+  Reader index(whole.block());
 
   // The parts of a braced list are evaluated from left to right.
   Pack pack;
-  for (auto left = in.number(); left > 0; --left) {
-    pack.sounds.push_back({.key = in.text(), .opus = in.block(), .samples = in.number()});
+  for (auto left = index.number(); left > 0; --left) {
+    pack.sounds.push_back(
+        {.key = index.text(), .opus = whole.take(index.number()), .samples = index.number()});
   }
-  for (auto left = in.number(); left > 0; --left) {
-    pack.pictures.push_back({.name = in.text(),
-                             .webp = in.block(),
-                             .bounds = {in.real(), in.real(), in.real(), in.real()},
-                             .pixelWidth = static_cast<int>(in.number()),
-                             .pixelHeight = static_cast<int>(in.number()),
-                             .isOpaque = in.number() != 0});
+  for (auto left = index.number(); left > 0; --left) {
+    pack.pictures.push_back({.name = index.text(),
+                             .webp = whole.take(index.number()),
+                             .bounds = {index.real(), index.real(), index.real(), index.real()},
+                             .pixelWidth = static_cast<int>(index.number()),
+                             .pixelHeight = static_cast<int>(index.number()),
+                             .isOpaque = index.number() != 0});
   }
-  for (auto left = in.number(); left > 0; --left) {
-    pack.sheets.push_back({.name = in.text(), .text = in.text()});
+  for (auto left = index.number(); left > 0; --left) {
+    pack.sheets.push_back({.name = index.text(), .text = index.text()});
   }
-  if (!in.isAtEnd()) throw std::runtime_error("the library pack has bytes after its end");
+  if (!whole.isAtEnd()) throw std::runtime_error("the library pack has bytes after its end");
   return pack;
 }
 
 std::vector<std::uint8_t> Pack::write() const {
-  Writer out;
-  out.block(kMark);
-  out.number(sounds.size());
+  Writer index;
+  index.number(sounds.size());
   for (const SoundAsset& sound : sounds) {
-    out.block(sound.key);
-    out.block(sound.opus);
-    out.number(sound.samples);
+    index.block(sound.key);
+    index.number(sound.opus.size());
+    index.number(sound.samples);
   }
-  out.number(pictures.size());
+  index.number(pictures.size());
   for (const Picture& picture : pictures) {
-    out.block(picture.name);
-    out.block(picture.webp);
+    index.block(picture.name);
+    index.number(picture.webp.size());
     const Rect& box = picture.bounds;
-    for (const float value : {box.x, box.y, box.width, box.height}) out.real(value);
-    out.number(picture.pixelWidth);
-    out.number(picture.pixelHeight);
-    out.number(picture.isOpaque ? 1 : 0);
+    for (const float value : {box.x, box.y, box.width, box.height}) index.real(value);
+    index.number(picture.pixelWidth);
+    index.number(picture.pixelHeight);
+    index.number(picture.isOpaque ? 1 : 0);
   }
-  out.number(sheets.size());
+  index.number(sheets.size());
   for (const ClipSheet& sheet : sheets) {
-    out.block(sheet.name);
-    out.block(sheet.text);
+    index.block(sheet.name);
+    index.block(sheet.text);
   }
-  return std::move(out.bytes);
+
+  Writer whole;
+  whole.block(kMark);
+  whole.block(index.bytes);
+  for (const SoundAsset& sound : sounds) whole.append(sound.opus);
+  for (const Picture& picture : pictures) whole.append(picture.webp);
+  return std::move(whole.bytes);
 }
 
 }  // namespace beltsim

@@ -13,7 +13,10 @@ namespace {
 // Anything smaller, a card for one, decodes in a few milliseconds.
 constexpr int kLargePicturePixels = 150'000;
 // Decoding ahead leaves the rest of the budget to what comes and goes.
-constexpr double kKeptShare = 0.55;
+constexpr double kKeptShare = 0.6;
+// However small a picture is drawn, it is decoded for this much of its size at rest. That is sharp enough to
+// stand in should it grow, and lets the cards of a page be decoded at half their size.
+constexpr float kLeastShare = 0.8F;
 
 int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->pixelHeight; }
 
@@ -24,7 +27,9 @@ TextureCache::TextureCache(std::span<const Picture> pictures, std::size_t budget
   for (const Picture& picture : pictures) {
     if (pixelCount(&picture) >= kLargePicturePixels) toDecodeAhead_.push_back(&picture);
   }
-  std::ranges::sort(toDecodeAhead_, {}, pixelCount);
+  std::ranges::sort(toDecodeAhead_, {}, [](const Picture* picture) {
+    return std::tuple(picture->isOpaque, pixelCount(picture));
+  });
 }
 
 void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
@@ -57,10 +62,9 @@ float TextureCache::drawnWidth(const Sprite& sprite) const {
   return restingWidth(*sprite.picture) * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-// Never less than the picture needs at rest, so that one which grows into view is decoded only once.
 int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const {
   const float resting = restingWidth(picture);
-  const float least = std::max({drawnWidth, resting, 1.0F}) / TextureLadder::kMostStretch;
+  const float least = std::max({drawnWidth, resting * kLeastShare, 1.0F}) / TextureLadder::kMostStretch;
   // A backdrop lies on the window's pixels, so it can match them one for one. Anything else falls between
   // them, and stays sharp by having pixels to spare.
   const float base = picture.isOpaque ? resting : picture.pixelWidth;

@@ -19,7 +19,7 @@ namespace beltsim {
 // A picture that grows on screen is decoded again in the background while the size at hand stands in.
 class TextureCache {
  public:
-  static constexpr std::size_t kDefaultBudget = 48 << 20;
+  static constexpr std::size_t kDefaultBudget = 60 << 20;
 
   // `pictures` are all that may ever be shown.
   explicit TextureCache(std::span<const Picture> pictures, std::size_t budget = kDefaultBudget);
@@ -53,7 +53,7 @@ class TextureCache {
 
   std::size_t budget_;
   std::unordered_map<const Picture*, Entry> entries_;
-  std::vector<const Picture*> toDecodeAhead_;  // the largest last
+  std::vector<const Picture*> toDecodeAhead_;  // backdrops last, and before them the largest
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
   float scale_ = 0;

@@ -1,0 +1,63 @@
+#include "runtime/compositor.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace beltsim {
+namespace {
+
+// No whole number of batches.
+constexpr int kWidth = 131;
+constexpr int kHeight = 72;
+
+class CompositorTest : public testing::Test {
+ protected:
+  // The smallest picture that there can be, 400 units square about its origin.
+  Layer square(std::uint32_t colour, const Matrix& transform, bool isLight = false) {
+    std::vector<std::uint32_t>& pixels = stores.emplace_back(4, colour);
+    return {{&picture, transform, {}, isLight}, {pixels.data(), 2, 2, 2}};
+  }
+
+  void paint(const std::vector<Layer>& layers, int top = 0, int bottom = kHeight) {
+    composite(layers, {canvas.data(), kWidth, kHeight, kWidth}, top, bottom);
+  }
+
+  const Picture picture{.bounds = {-200, -200, 400, 400}};
+  std::vector<std::vector<std::uint32_t>> stores;
+  std::vector<std::uint32_t> canvas = std::vector<std::uint32_t>(kWidth * kHeight, 1);
+};
+
+TEST_F(CompositorTest, CoversExactlyThePixelsWhoseMiddlesLieInThePicture) {
+  constexpr std::uint32_t kColour = 0xff123456;
+  const Matrix transforms[] = {
+      {.tx = 2000, .ty = 1100},                // over the last pixel
+      {.a = -1, .d = -2, .tx = 90, .ty = 70},  // mirrored, over the first
+      {0.8F, 0.6F, -0.6F, 0.8F, 1001, 503},    // turned
+      {0, 1, -1, 0, 700, 305},                 // turned a quarter
+      {.a = 1e-6F, .tx = 500, .ty = 500},      // edge-on
+      {.a = 1e4F, .d = 1e4F},                  // far larger than the stage
+  };
+  for (const Matrix& transform : transforms) {
+    paint({square(kColour, transform)});
+    const Matrix toPicture = *transform.inverse();
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      const Point middle{(i % kWidth + 0.5F) * kStageWidth / kWidth,
+                         (i / kWidth + 0.5F) * kStageHeight / kHeight};
+      ASSERT_EQ(canvas[i], picture.bounds.contains(toPicture.apply(middle)) ? kColour : 0)
+          << "pixel " << i << " of case " << &transform - transforms;
+    }
+  }
+}
+
+TEST_F(CompositorTest, PiledUpLightStopsAtWhiteAndOnlyTheRowsAskedForAreTouched) {
+  const Matrix everywhere{.a = 20, .d = 20};
+  const Layer light = square(0xffc04000, everywhere, true);
+  paint({square(0xff000080, everywhere), light, light, light}, 8, 16);
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    ASSERT_EQ(canvas[i], i / kWidth >= 8 && i / kWidth < 16 ? 0xffffc080 : 1) << "pixel " << i;
+  }
+}
+
+}  // namespace
+}  // namespace beltsim
