@@ -47,7 +47,8 @@ bool isGlEmulated() {
 // choice made through SDL's hint stands.
 SDL_Renderer* openRenderer(SDL_Window& window) {
   SDL_Renderer* best = SDL_CreateRenderer(&window, -1, 0);
-  if (!best || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isGlEmulated() || !canCompositeFast()) return best;
+  const bool isChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (best == nullptr || isChosen || !isGlEmulated() || !canCompositeFast()) return best;
   SDL_DestroyRenderer(best);
   // On X11 the finished frame need not pass through GL either.
   const bool isX11 = SDL_GetCurrentVideoDriver() == std::string_view("x11");
