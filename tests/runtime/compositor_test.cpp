@@ -1,6 +1,6 @@
 #include "runtime/compositor.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -42,8 +42,8 @@ TEST_F(CompositorTest, CoversExactlyThePixelsWhoseMiddlesLieInThePicture) {
     paint({square(kColour, transform)});
     const Matrix toPicture = *transform.inverse();
     for (int i = 0; i < kWidth * kHeight; ++i) {
-      const Point middle{(i % kWidth + 0.5F) * kStageWidth / kWidth,
-                         (i / kWidth + 0.5F) * kStageHeight / kHeight};
+      const int row = i / kWidth;
+      const Point middle{(i % kWidth + 0.5F) * kStageWidth / kWidth, (row + 0.5F) * kStageHeight / kHeight};
       ASSERT_EQ(canvas[i], picture.bounds.contains(toPicture.apply(middle)) ? kColour : 0)
           << "pixel " << i << " of case " << &transform - transforms;
     }
