@@ -12,9 +12,12 @@ std::string card(const std::string& page, const std::string& name) {
 Show mainBeltShow(const std::string& unit, const std::string& weapon) {
   std::string setUp = belt("Tregroun") + "displayHenshinUnit menuItem" + unit + " 500 ";
   if (unit == "Plonturfa") setUp += "urfaActive 300 urfaActive 300 ";
+  // This unit transforms only with its own card.
+  const char* right =
+      unit == "Bomiku" ? "menuSelectSpecial cardGrid.bomiku" : "menuSelectVehicle cardGrid.meifrogoul";
   setUp += "displayHenshinWeapon menuItem" + weapon + " " + card("Insect", "troultdil1") +
-           "selectCardRight.activeButton menuSelectVehicle cardGrid.meifrogoul "
-           "activeLeftOver activeLeftOver activeRightOver activeRightOver 300";
+           "selectCardRight.activeButton " + right +
+           " activeLeftOver activeLeftOver activeRightOver activeRightOver 300";
   return {unit + " with " + weapon, setUp,
           "activeLeftHiddenButton 3000 activeLeftHiddenButton 300 activeLeftHiddenButton 3000"};
 }

@@ -30,9 +30,10 @@ std::optional<PlaybackId> SoundCard::takeEnded() {
   return id;
 }
 
-void SoundCard::expectAnswer(Time sinceTap) {
-  const std::scoped_lock lock(notesMutex_);
+void SoundCard::expectAnswer(Time sinceTap, const std::function<void()>& handleTap) {
   tap_ = clock_.now() - sinceTap;
+  handleTap();
+  tap_.reset();
 }
 
 Samples SoundCard::answers() {

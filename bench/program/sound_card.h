@@ -22,8 +22,8 @@ class SoundCard final : public Mixer {
   void play(PlaybackId id, const SoundAsset& sound, int repeats) override;
   std::optional<PlaybackId> takeEnded() override;
 
-  // The next sound answers a tap that was made so long ago.
-  void expectAnswer(Time sinceTap);
+  // The first sound that `handleTap` starts, if any, answers a tap that was made so long ago.
+  void expectAnswer(Time sinceTap, const std::function<void()>& handleTap);
   // From a tap to the first sample of its sound.
   Samples answers();
   // From the last sample of a sound to the first of one that its end has started.
@@ -41,8 +41,8 @@ class SoundCard final : public Mixer {
   void noteStarts(Time position);
 
   SteadyClock clock_;
+  std::optional<Time> tap_;  // only the UI thread uses it
   std::mutex notesMutex_;
-  std::optional<Time> tap_;
   std::optional<Time> lastEnd_;  // set while an end is being handed on
   std::vector<Start> starts_;    // in the next buffer
   std::map<PlaybackId, Time> ends_;

@@ -39,8 +39,8 @@ Results measureSound(const Rig& rig) {
   std::minstd_rand random;  // NOLINT(bugprone-random-generator-seed): every run makes the same pauses
   std::uniform_int_distribution<int> pause(200'000, 300'000);
   for (int taps = 0; taps < 200; ++taps) {
-    card.expectAnswer(game.wait(std::chrono::microseconds(pause(random))));
-    game.tap("activeLeftHiddenButton");
+    const Time late = game.wait(std::chrono::microseconds(pause(random)));
+    card.expectAnswer(late, [&game] { game.tap("activeLeftHiddenButton"); });
   }
 
   const double buffer = Milliseconds(SoundCard::bufferTime()).count();
