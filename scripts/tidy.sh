@@ -11,4 +11,4 @@ install_packages
 # For the compile commands, and the two hashes that the bake includes.
 build release beltsim-bake
 
-exec "run-clang-tidy-$version" -p build/release -quiet  "$@"
+exec "run-clang-tidy-$version" -p build/release -quiet "$@"

@@ -14,6 +14,15 @@ constexpr std::string_view kWildcard = "*";
   throw std::runtime_error("the library has no " + std::string(name));
 }
 
+// A clip that holds itself, however far down, could never be made.
+void checkNesting(const Symbol& symbol, int depth) {
+  constexpr int kDeepest = 64;
+  if (depth == kDeepest) throw std::runtime_error(symbol.name + " lies in a clip that places itself");
+  for (const Placement& placement : symbol.placements) {
+    if (placement.symbol != nullptr) checkNesting(*placement.symbol, depth + 1);
+  }
+}
+
 }  // namespace
 
 Library::Library(Pack pack) : pack_(std::move(pack)) {
@@ -28,6 +37,7 @@ Library::Library(Pack pack) : pack_(std::move(pack)) {
     }
   }
   for (Symbol& symbol : symbols_) link(symbol);
+  for (const Symbol& symbol : symbols_) checkNesting(symbol, 0);
 }
 
 void Library::add(Symbol symbol) {

@@ -303,6 +303,7 @@ TEST(ClipTables, AMistakeIsRefusedWithItsPlace) {
       {"define a\n  use a\nuse a", "a uses itself"},
       {"clip A\n  frames 1 then 9", "a frame that it does not have"},
       {"clip dot", "two symbols are named dot"},
+      {"clip A\n  put B\nclip B\n  put A", "places itself"},
   };
   for (const auto& [tables, message] : cases) {
     EXPECT_THAT([text = tables] { const Library library(packWith(text)); },

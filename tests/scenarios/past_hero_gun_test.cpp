@@ -46,7 +46,7 @@ TEST_F(PastHeroGun, ARotationArmsOneShotAndKeepsTheCard) {
 
   EXPECT_THAT(feedGun("sendma"), ElementsAre("stop", "vostrelmagnumPushcardSound"));
   EXPECT_THAT(listen(), ElementsAre("vostrelMagnumSendmaNameSound", "vostrelMagnumPushcardLoopSound x9999"));
-  EXPECT_EQ(shownIn("vostrelMagnumWP.ridecard"), "sendma");
+  EXPECT_EQ(shownIn("vostrelMagnumWP.loadedCard"), "sendma");
   EXPECT_THAT(tapAndListen("rotateButton"),
               ElementsAre("stop", "vostrelmagnumAttackRideSound", "vostrelMagnumAttackRideLoopSound x9999"));
   expectShot("vostrelmagnumAttackRideFinishSound");

@@ -47,7 +47,7 @@ void VostrelMagnumGun::setPlayCard(std::string_view name) {
   isFinish_ = false;
   numberPushCard_ = std::min(numberPushCard_ + 1, std::size(kCounts) - 1);
   activate("areaCard");
-  showCardFace(child("ridecard"), name);
+  showCardFace(child("loadedCard"), name);
   play(pushCardSound_)
       .then([this] { return member().itemOther.vostrelMagnumSound; })
       .thenLoop(pushCardLoopSound_);
@@ -83,7 +83,7 @@ void VostrelMagnumGun::fireCountFinisher() {
   const Count& count = kCounts[std::exchange(numberPushCard_, 0)];
   const bool isHero = member().itemOther.originType == origin::kVostrel;
   fireFinisher(sound(isHero ? count.heroFinisher : count.otherFinisher));
-  showCardFace(child("ridecard"), kNoCard);
+  showCardFace(child("loadedCard"), kNoCard);
 }
 
 void VostrelMagnumGun::showState() const {
