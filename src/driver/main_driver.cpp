@@ -184,10 +184,12 @@ void MainDriver::playSoundLoop(SoundHandle voice, Side side) {
 
 void MainDriver::startIdleLoop(Side side) {
   getUnitDriver().idleLoop(side);
-  slotLed(side).gotoAndPlay(label::kReady);
-  if (!member().slot(side).isEmpty() && member().slot(opposite(side)).indriver) {
-    slotLed(opposite(side)).gotoAndPlay(label::kReady);
+  if (member().slot(side).isEmpty() || !member().slot(opposite(side)).indriver) {
+    slotLed(side).gotoAndPlay(label::kReady);
+    return;
   }
+  // Both cards are in: the right slot lights first.
+  for (const Side lit : {Side::kRight, Side::kLeft}) slotLed(lit).gotoAndPlay(label::kReady);
 }
 
 void MainDriver::showState() const {

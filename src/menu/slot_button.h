@@ -12,6 +12,7 @@ class SlotButton : public MenuBarButton {
  private:
   void open() override;
   void remove() override;
+  bool hasSomethingToRemove() const override { return !member().slot(side_).isEmpty(); }
 
   const SoundHandle tregroOutCardSound_ = sound("tregroOutCardSound");
   const Side side_;

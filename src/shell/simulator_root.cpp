@@ -31,10 +31,17 @@ SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
 
 void SimulatorRoot::setUp() {
   atFrame(kStartFrame, [this] { enterStartScreen(); });
-  atLabel(belt::kTregroun, [this] { enterMainScreen(); });
-  atLabel(belt::kBimjixriver, [this] { enterBimjixriverScreen(); });
-  atLabel(belt::kGeskedamrusher, [this] { enterGeskedamrusherScreen(); });
-  atLabel(belt::kVostrelriver, [this] { enterVostrelriverScreen(); });
+  // Whichever way a screen is entered, it comes up with no unit.
+  const auto entry = [this](void (SimulatorRoot::*enter)()) {
+    return [this, enter] {
+      korweirMember_.unitName.clear();
+      (this->*enter)();
+    };
+  };
+  atLabel(belt::kTregroun, entry(&SimulatorRoot::enterMainScreen));
+  atLabel(belt::kBimjixriver, entry(&SimulatorRoot::enterBimjixriverScreen));
+  atLabel(belt::kGeskedamrusher, entry(&SimulatorRoot::enterGeskedamrusherScreen));
+  atLabel(belt::kVostrelriver, entry(&SimulatorRoot::enterVostrelriverScreen));
 }
 
 // The catalogue comes last: if the library lacks one of its sounds, all the rest is already working.

@@ -3,6 +3,7 @@
 #include "replay/reach.h"
 #include "runtime/clip_path.h"
 #include "scenarios/player.h"
+#include "shell/state/card_rules.h"
 
 namespace beltsim {
 namespace {
@@ -77,6 +78,14 @@ TEST_F(MenuBar, ASlotButtonTakesItsCardOutWithASoundOnlyIfItWasPushedIn) {
   for (const char* clip : {"selectCardLeft", "areaCardLeft", "activeLeftButton", "areaLed", "areaLedLeft"}) {
     EXPECT_EQ(label(clip), "none") << clip;
   }
+}
+
+TEST_F(MenuBar, ASlotButtonOverASlotEmptiedElsewhereDoesNothing) {
+  insert(Side::kLeft, "troultdil1");
+  rootOf(replay()).cardRules().clearDataCardLeft();
+  EXPECT_THAT(tap("selectCardLeft.removeButton"), IsEmpty());
+  EXPECT_EQ(label("selectCardLeft"), "remove");
+  EXPECT_EQ(label("areaCardLeft"), "indriver");
 }
 
 TEST_F(MenuBar, ALockedSlotButtonDoesNothingUntilTheUnitComesOff) {
