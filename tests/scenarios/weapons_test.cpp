@@ -283,6 +283,28 @@ TEST(Weapons, ArriveWithTheirCallAndWithEveryControlInReachAtOnce) {
   }
 }
 
+TEST(Weapons, ACardForAWeaponCallsOffAnArmedFinishButLeavesTheBeltAsItIs) {
+  Wielder player("menuItemTregroutornado");
+  player.insertPair("troultdil1", "meifrogoul");
+  player.pull();
+  player.pull();
+  const auto belt = [&] {
+    std::string labels;
+    for (const char* clip :
+         {"areaCardLeft", "areaCardRight", "activeLeftButton", "areaLedLeft", "areaLed", "areaLedRight"}) {
+      labels += player.label(clip) + " ";
+    }
+    return labels;
+  };
+  const std::string armed = belt();
+  EXPECT_EQ(player.take(kTurbine, "lindbrovle"), (Heard{"stop", "tregrounTornadoTiltwamSetSound"}));
+  EXPECT_EQ(belt(), armed);
+  const Heard opening = player.pull();
+  ASSERT_GE(opening.size(), 2U);
+  EXPECT_EQ(Heard(opening.begin(), opening.begin() + 2), (Heard{"stop", "tregroDriverHenshinActiveSound"}))
+      << "the next opening transforms again";
+}
+
 TEST(Weapons, AChainRunsOnAfterItsWeaponIsRemoved) {
   struct Case {
     std::string item, intake, button;  // without a button, the chain is the intake's
