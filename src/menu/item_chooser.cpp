@@ -106,9 +106,8 @@ void ItemChooser::selectHenshinBelt(std::string_view beltKey) {
   cardRules().clearDataOther();
   cardRules().clearDataCardLeft();
   cardRules().clearDataCardRight();
-  member().unitName.clear();
   member().henshinBelt = beltKey;
-  host().enterBeltScreen(beltKey);
+  host().enterBeltScreen(beltKey);  // which also takes the unit off
 }
 
 // What else a unit does to the belt as it goes on is its own affair: see DriverUnit::onAttached().
