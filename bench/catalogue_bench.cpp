@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/fake_sound_factory.h"
-#include "shell/state/card_rules.h"
+#include "state/card_rules.h"
 
 namespace beltsim {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/belt.h"
+#include "state/belt.h"
 
 namespace beltsim {
 

@@ -2,7 +2,7 @@
 
 #include "driver/main_driver.h"
 #include "runtime/stage.h"
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 
@@ -10,10 +10,7 @@ class DaybreakMark : public ToyClip {
   using ToyClip::ToyClip;
 
  private:
-  static constexpr int kPlainFrame = 1;
-  static constexpr int kDaybreakFrame = 2;
-
-  void setUp() override { gotoAndStop(shell().isDaybreak() ? kDaybreakFrame : kPlainFrame); }
+  void setUp() override { gotoAndStop(frameOfCue(shell().isDaybreak() ? "daybreak" : "plain")); }
 };
 
 }  // namespace beltsim

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/clip_factory.h"
-#include "shell/state/shell.h"
+#include "state/shell.h"
 
 namespace beltsim {
 

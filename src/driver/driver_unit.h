@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "driver/flag_pair.h"
-#include "shell/state/match_result.h"
-#include "shell/state/toy_clip.h"
+#include "state/match_result.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -1,6 +1,6 @@
 #include "driver/form_crest.h"
 
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

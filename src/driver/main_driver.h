@@ -5,7 +5,7 @@
 
 #include "driver/card_holder.h"
 #include "driver/driver_unit.h"
-#include "shell/state/belt.h"
+#include "state/belt.h"
 
 namespace beltsim {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/state/card_art.h"
-#include "shell/state/labels.h"
+#include "state/card_art.h"
+#include "state/labels.h"
 
 namespace beltsim {
 namespace {

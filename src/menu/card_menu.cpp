@@ -5,7 +5,7 @@
 #include "menu/card_grid.h"
 #include "menu/card_mode_selector.h"
 #include "runtime/text.h"
-#include "shell/state/card_receiver.h"
+#include "state/card_receiver.h"
 
 namespace beltsim {
 namespace {

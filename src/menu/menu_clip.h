@@ -5,7 +5,7 @@
 #include "devices/vostrelriver/vostrelriver_belt.h"
 #include "driver/main_driver.h"
 #include "menu/screen_host.h"
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/clip.h"
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 

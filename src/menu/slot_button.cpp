@@ -1,7 +1,7 @@
 #include "menu/slot_button.h"
 
 #include "menu/card_menu.h"
-#include "shell/state/keys.h"
+#include "state/keys.h"
 
 namespace beltsim {
 

@@ -109,6 +109,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Adds a script that runs each time the frame is entered.
   void atFrame(int frame, Handler script) { scripts_.emplace_back(frame, std::move(script)); }
   void atLabel(std::string_view label, Handler script) { atFrame(frameOf(label), std::move(script)); }
+  // Adds the script at every frame of a cue of the table.
+  void atCue(std::string_view cue, const Handler& script) {
+    for (const int frame : symbol().cued(cue).frames) atFrame(frame, script);
+  }
+  int frameOfCue(std::string_view cue) const { return symbol().cued(cue).frames.front(); }
 
   // Starts a chain with this sound. The chain keeps the clip and its present ancestors in memory.
   SoundChain play(SoundHandle sound) { return chain().then(sound); }

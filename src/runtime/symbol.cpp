@@ -38,4 +38,10 @@ const Span& Symbol::labelled(std::string_view label) const {
   return *found;
 }
 
+const Cue& Symbol::cued(std::string_view cue) const {
+  const auto found = std::ranges::find(cues, cue, &Cue::name);
+  if (found == cues.end()) throw std::runtime_error(name + " has no cue " + std::string(cue));
+  return *found;
+}
+
 }  // namespace beltsim

@@ -45,6 +45,13 @@ struct Motion {
   Pose at(std::int64_t age) const;
 };
 
+// A named moment of the timeline, at which code acts: "the doors are open". It marks frames and, unlike a
+// label, is not a state that the clip shows.
+struct Cue {
+  std::string name;
+  std::vector<int> frames;
+};
+
 // A child that the timeline makes.
 struct Placement {
   std::string symbolName;
@@ -79,11 +86,14 @@ struct Symbol {
   std::vector<Span> spans;  // empty for a single frame
   std::vector<Placement> placements;
   std::vector<HitArea> hitAreas;
+  std::vector<Cue> cues;
 
   int frameCount() const { return spans.empty() ? 1 : spans.back().frames.last; }
   const Span* spanAt(int frame) const;
   // Throws std::runtime_error when there is no such label.
   const Span& labelled(std::string_view label) const;
+  // Throws std::runtime_error when there is no such cue.
+  const Cue& cued(std::string_view cue) const;
 };
 
 }  // namespace beltsim

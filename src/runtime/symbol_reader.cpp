@@ -130,6 +130,7 @@ class SymbolReader {
     if (keyword == "repeat") return readMotion(line.integer(), line);
     if (keyword == "forever") return readMotion(std::nullopt, line);
     if (keyword == "hit") return readHitArea(line);
+    if (keyword == "cue") return readCue(line);
     refuse("unknown statement", keyword);
   }
 
@@ -214,6 +215,19 @@ class SymbolReader {
     area.bounds = area.isRound ? Rect{at.x - size, at.y - size, 2 * size, 2 * size}
                                : Rect{at.x, at.y, size, line.number()};
     if (line.take("in")) area.frames = toFrameSet(line.word());
+  }
+
+  void readCue(Line& line) {
+    Cue cue{.name = std::string(line.word()), .frames = {}};
+    if (std::ranges::find(symbol().cues, cue.name, &Cue::name) != symbol().cues.end()) {
+      refuse("a second cue", cue.name);
+    }
+    for (const std::string_view word : split(line.word(), ",")) {
+      const int frame = toFrame(word);
+      if (frame < 1 || frame > symbol().frameCount()) refuse("a cue outside the timeline, at", word);
+      cue.frames.push_back(frame);
+    }
+    symbol().cues.push_back(std::move(cue));
   }
 
   int toFrame(std::string_view word) {

@@ -1,6 +1,6 @@
 #include "shell/belt_zoom.h"
 
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/connectivity_probe.h"
 
 #include "runtime/stage.h"
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 namespace {

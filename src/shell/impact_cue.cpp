@@ -1,7 +1,7 @@
 #include "shell/impact_cue.h"
 
 #include "runtime/stage.h"
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 namespace {

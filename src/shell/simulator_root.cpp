@@ -14,7 +14,6 @@
 namespace beltsim {
 namespace {
 
-constexpr int kStartFrame = 1;
 constexpr int kBannerWidth = 320;
 constexpr int kBannerHeight = 50;
 
@@ -30,7 +29,7 @@ SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
 }
 
 void SimulatorRoot::setUp() {
-  atFrame(kStartFrame, [this] { enterStartScreen(); });
+  atCue("start", [this] { enterStartScreen(); });
   // Whichever way a screen is entered, it comes up with no unit.
   const auto entry = [this](void (SimulatorRoot::*enter)()) {
     return [this, enter] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/clip.h"
 
 namespace beltsim {
@@ -7,10 +9,10 @@ namespace beltsim {
 // The start screen's button. It answers only once its intro has played.
 class SplashPlayButton : public Clip {
  public:
-  bool isReady() const { return currentFrame() >= kReadyFrame; }
+  bool isReady() const { return currentFrame() >= frameOfCue(kReady); }
 
  private:
-  static constexpr int kReadyFrame = 84;
+  static constexpr std::string_view kReady = "ready";
 };
 
 }  // namespace beltsim

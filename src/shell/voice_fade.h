@@ -2,7 +2,7 @@
 
 #include "runtime/clip.h"
 #include "runtime/stage.h"
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 

@@ -1,4 +1,4 @@
-#include "shell/state/card_rules.h"
+#include "state/card_rules.h"
 
 #include "catalogue/loaded_catalogue.h"
 

@@ -3,7 +3,7 @@
 #include "replay/reach.h"
 #include "runtime/clip_path.h"
 #include "scenarios/player.h"
-#include "shell/state/card_rules.h"
+#include "state/card_rules.h"
 
 namespace beltsim {
 namespace {

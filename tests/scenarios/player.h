@@ -9,7 +9,7 @@
 
 #include "replay/replay.h"
 #include "shell/simulator_root.h"
-#include "shell/state/side.h"
+#include "state/side.h"
 
 namespace beltsim {
 

@@ -4,8 +4,8 @@
 
 #include "devices/bimjixriver/scan_sequence.h"
 #include "devices/secondary_belt.h"
-#include "shell/state/card_art.h"
-#include "shell/state/card_receiver.h"
+#include "state/card_art.h"
+#include "state/card_receiver.h"
 
 namespace beltsim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <string_view>
 
 #include "runtime/clip.h"
 
@@ -9,10 +9,10 @@ namespace beltsim {
 // Either slot of the scanning belt. It tells the belt when a card has gone all the way in.
 class BimjixriverSlot : public Clip {
  public:
-  void onPushedIn(Handler handler) { atFrame(kEndOfPush, std::move(handler)); }
+  void onPushedIn(const Handler& handler) { atCue(kPushedIn, handler); }
 
  private:
-  static constexpr int kEndOfPush = 17;
+  static constexpr std::string_view kPushedIn = "pushedIn";
 };
 
 }  // namespace beltsim

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "catalogue/card_names.h"
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 namespace {

@@ -1,7 +1,7 @@
 #include "devices/geskedamrusher/geskedamrusher_card_base.h"
 
 #include "runtime/stage.h"
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 namespace {

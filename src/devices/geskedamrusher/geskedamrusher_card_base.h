@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "devices/geskedamrusher/geskedamrusher_voices.h"
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

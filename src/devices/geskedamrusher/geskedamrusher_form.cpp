@@ -1,6 +1,6 @@
 #include "devices/geskedamrusher/geskedamrusher_form.h"
 
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

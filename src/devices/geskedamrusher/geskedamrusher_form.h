@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 
@@ -10,11 +10,11 @@ class TregroungunOpenPart : public ToyClip {
   using ToyClip::ToyClip;
 
  private:
-  static constexpr int kOpenFrame = 6;
+  static constexpr std::string_view kOpen = "open";
 
   void setUp() override {
     onTap([this] { gotoAndPlay(label::kActive); });
-    atFrame(kOpenFrame, [this] { shell().openOtherMenu(requester::kGun); });
+    atCue(kOpen, [this] { shell().openOtherMenu(requester::kGun); });
   }
 };
 

@@ -5,7 +5,7 @@
 
 #include "devices/weapon/hold_count.h"
 #include "devices/weapon/weapon.h"
-#include "shell/state/card_receiver.h"
+#include "state/card_receiver.h"
 
 namespace beltsim {
 

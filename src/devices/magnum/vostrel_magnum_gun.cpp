@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "catalogue/categories.h"
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 namespace {

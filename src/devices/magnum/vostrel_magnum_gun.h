@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/state/card_receiver.h"
-#include "shell/state/toy_clip.h"
+#include "state/card_receiver.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "catalogue/card_record.h"
-#include "shell/state/keys.h"
+#include "state/keys.h"
 
 namespace beltsim {
 

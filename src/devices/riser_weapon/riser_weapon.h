@@ -5,8 +5,8 @@
 
 #include "devices/riser_weapon/riser_voices.h"
 #include "devices/weapon/weapon.h"
-#include "shell/state/card_art.h"
-#include "shell/state/card_receiver.h"
+#include "state/card_art.h"
+#include "state/card_receiver.h"
 
 namespace beltsim {
 

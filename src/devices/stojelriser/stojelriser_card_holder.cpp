@@ -1,7 +1,7 @@
 #include "devices/stojelriser/stojelriser_card_holder.h"
 
 #include "devices/stojelriser/stojelriser_body.h"
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

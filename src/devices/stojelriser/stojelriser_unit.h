@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 
@@ -10,11 +10,12 @@ class StojelriserUnit : public ToyClip {
   using ToyClip::ToyClip;
 
  private:
-  static constexpr int kLiftedClearFrame = 14;
+  // The riser has lifted clear of the belt.
+  static constexpr std::string_view kClear = "clear";
 
   void setUp() override {
     atLabel(label::kActive, [this] { activate("areaRotate"); });
-    atFrame(kLiftedClearFrame, [this] { rest("areaRotate"); });
+    atCue(kClear, [this] { rest("areaRotate"); });
   }
 };
 

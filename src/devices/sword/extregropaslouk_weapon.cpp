@@ -1,7 +1,7 @@
 #include "devices/sword/extregropaslouk_weapon.h"
 
-#include "shell/state/card_art.h"
-#include "shell/state/sword_voices.h"
+#include "state/card_art.h"
+#include "state/sword_voices.h"
 
 namespace beltsim {
 

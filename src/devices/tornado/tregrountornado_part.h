@@ -4,12 +4,12 @@
 
 namespace beltsim {
 
-// The tornado's turbine, which holds the card. One run of its animation flashes its head three times.
+// The tornado's turbine, which holds the card. Its table says when its head flashes.
 class TregrountornadoPart : public Clip {
  private:
   void setUp() override {
-    for (const int frame : {4, 14, 24}) atFrame(frame, [this] { child("overHead").setVisible(true); });
-    for (const int frame : {1, 9, 19, 29}) atFrame(frame, [this] { child("overHead").setVisible(false); });
+    atCue("headOn", [this] { child("overHead").setVisible(true); });
+    atCue("headOff", [this] { child("overHead").setVisible(false); });
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

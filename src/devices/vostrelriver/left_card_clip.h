@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "catalogue/categories.h"
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

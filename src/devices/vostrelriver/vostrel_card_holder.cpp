@@ -1,6 +1,6 @@
 #include "devices/vostrelriver/vostrel_card_holder.h"
 
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 namespace beltsim {
 

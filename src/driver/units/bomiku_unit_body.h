@@ -3,7 +3,7 @@
 #include <span>
 
 #include "driver/flag_pair.h"
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

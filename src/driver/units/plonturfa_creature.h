@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -4,8 +4,8 @@
 
 #include "catalogue/card_names.h"
 #include "driver/main_driver.h"
-#include "shell/state/card_art.h"
-#include "shell/state/sword_voices.h"
+#include "state/card_art.h"
+#include "state/sword_voices.h"
 
 namespace beltsim {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "driver/driver_unit.h"
-#include "shell/state/card_receiver.h"
+#include "state/card_receiver.h"
 
 namespace beltsim {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/units/bomiku_unit.h"
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

@@ -1,4 +1,4 @@
-#include "shell/state/card_art.h"
+#include "state/card_art.h"
 
 #include "catalogue/card_backs.h"
 

@@ -4,9 +4,9 @@
 
 #include "catalogue/catalogue.h"
 #include "runtime/sound_factory.h"
-#include "shell/state/card_rules.h"
-#include "shell/state/korweir_member.h"
-#include "shell/state/stage_light.h"
+#include "state/card_rules.h"
+#include "state/korweir_member.h"
+#include "state/stage_light.h"
 
 namespace beltsim {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "runtime/sound_handle.h"
-#include "shell/state/card_slot.h"
-#include "shell/state/keys.h"
-#include "shell/state/side.h"
+#include "state/card_slot.h"
+#include "state/keys.h"
+#include "state/side.h"
 
 namespace beltsim {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/state/toy_clip.h"
+#include "state/toy_clip.h"
 
 namespace beltsim {
 

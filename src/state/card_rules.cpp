@@ -1,4 +1,4 @@
-#include "shell/state/card_rules.h"
+#include "state/card_rules.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "catalogue/categories.h"
 #include "catalogue/markers.h"
 #include "catalogue/number_ten.h"
-#include "shell/state/keys.h"
+#include "state/keys.h"
 
 namespace beltsim {
 namespace {

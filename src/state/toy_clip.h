@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "runtime/clip.h"
-#include "shell/state/labels.h"
-#include "shell/state/shell.h"
+#include "state/labels.h"
+#include "state/shell.h"
 
 namespace beltsim {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "shell/state/korweir_member.h"
-#include "shell/state/match_result.h"
-#include "shell/state/side.h"
+#include "state/korweir_member.h"
+#include "state/match_result.h"
+#include "state/side.h"
 
 namespace beltsim {
 

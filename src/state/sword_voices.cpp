@@ -1,4 +1,4 @@
-#include "shell/state/sword_voices.h"
+#include "state/sword_voices.h"
 
 #include <algorithm>
 

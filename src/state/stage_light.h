@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/state/labels.h"
+#include "state/labels.h"
 
 namespace beltsim {
 
