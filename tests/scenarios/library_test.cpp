@@ -16,7 +16,7 @@ using Names = std::set<std::string, std::less<>>;
 // The string literals of the layers that ask the library for things by name.
 Names literalsInTheCode() {
   Names literals;
-  for (const char* layer : {"shell", "menu", "devices", "driver", "runtime"}) {
+  for (const char* layer : {"shell", "state", "menu", "devices", "driver", "runtime"}) {
     for (const auto& file :
          std::filesystem::recursive_directory_iterator(std::filesystem::path(BELTSIM_SOURCES) / layer)) {
       if (!file.is_regular_file()) continue;
