@@ -4,6 +4,7 @@
 
 #include "driver/belt_aura.h"
 #include "driver/daybreak_mark.h"
+#include "driver/finish_show.h"
 #include "driver/form_crest.h"
 #include "driver/led_colour.h"
 #include "driver/main_driver.h"
@@ -47,6 +48,7 @@ void bindDriverClips(ClipFactory& clips, Shell& shell) {
   clips.bind<CardHolder>("CardHolderRight", app, Side::kRight);
   clips.bind<BeltAura>("BeltAura", app);
   clips.bind<FormCrest>("FormCrest", app);
+  clips.bind<FinishShow>("FinishShow");
   clips.bind<DaybreakMark>("DaybreakMark", app);
   for (const ColourClip& colour : kColourClips) {
     clips.bind<LedColour>(colour.symbol, app, colour.side, colour.map);

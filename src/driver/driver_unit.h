@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "driver/finish_looks.h"
 #include "driver/flag_pair.h"
 #include "state/match_result.h"
 #include "state/toy_clip.h"
@@ -29,6 +30,8 @@ class DriverUnit : public ToyClip {
   virtual bool canTransform() const { return member().hasCardIn(); }
   virtual bool isModeSpecial() const { return false; }
   virtual bool isSilencedByArming() const { return true; }
+  // The label of the belt's finish show that suits the finish about to be fired; read before it is.
+  virtual std::string_view finishLook() const { return look::kPlain; }
 
   // What happens to the belt.
   virtual void onCardDelivered() {}

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "catalogue/markers.h"
+#include "driver/finish_show.h"
 #include "driver/led_labels.h"
 #include "runtime/stage.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::string_view kDaybreak = "daybreak";
 constexpr std::string_view kCloseHint = "close";
+constexpr std::string_view kHolderRise = "rise";
+constexpr std::string_view kFinishShow = "areaFinish";
 constexpr std::array kSkinnedParts = {"tregrounriverLid", "activeLeftButton.activeButton",
                                       "activeRightButton.activeButton", "tregroArrow.arrowLeft",
                                       "tregroArrow.arrowRight"};
@@ -118,18 +121,35 @@ void MainDriver::transformBelt(const MatchResult& match) {
   if (!getUnitDriver().canTransform()) return;
   sendInsertedHoldersTo(label::kActive);
   member().isHenshin = otherItemHenshin_ = true;
+  pairLook_ = pairLookOf(match);
   areaLed().gotoAndPlay(led::kActiveComplete);
   lightStage(StageLight::kTransformation);
   getUnitDriver().playHenshinSound(match);
 }
 
+// The same order as the transformation's preamble takes.
+std::string_view MainDriver::pairLookOf(const MatchResult& match) const {
+  if (!match.isBestMatch) return label::kNone;
+  if (match.isFantaCosmic) return look::kCosmic;
+  return cardRules().isExistNumberTenCard() ? look::kNumberTen : look::kBestMatch;
+}
+
 void MainDriver::playFinishSoundTregrounriver(const MatchResult& match) {
   sendInsertedHoldersTo(label::kActive);
+  showFinish(getUnitDriver().finishLook());
   play(tregroDriverActiveSound_).thenDo([this, match] {
     areaLed().gotoAndPlay(label::kFinish);
     lightStage(StageLight::kFinish);
     getUnitDriver().playFinishSound(match);
   });
+}
+
+// The cards pour their power into the belt instead of rising, and the stage plays the move.
+void MainDriver::showFinish(std::string_view look) {
+  for (const Side side : kSides) {
+    if (member().slot(side).indriver) holder(side).child(kHolderRise).gotoAndStop(label::kFinish);
+  }
+  parent()->child<FinishShow>(kFinishShow).play(look);
 }
 
 // A closing after a transformation arms the finish.

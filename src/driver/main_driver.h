@@ -45,6 +45,9 @@ class MainDriver : public Belt {
   const std::string& tiltwomNameTregropaslouk() const { return tiltwomNameTregropaslouk_; }
   void setTiltwomToTregroupaslouk(std::string_view name);
 
+  // The kind of pair that made the last transformation: a label of the coat of arms' ribbon, or "none".
+  std::string_view pairLook() const { return pairLook_; }
+
  private:
   void setUp() override { initDriver(); }
   void initDriver();
@@ -57,6 +60,8 @@ class MainDriver : public Belt {
   void setArmed(bool isArmed);
   void showHandles(bool isOpen);
   void sendInsertedHoldersTo(std::string_view label);
+  void showFinish(std::string_view look);
+  std::string_view pairLookOf(const MatchResult& match) const;
   void startIdleLoop(Side side);
   void showState() const;
 
@@ -67,6 +72,7 @@ class MainDriver : public Belt {
   bool otherItemHenshin_ = false;
   bool otherItemFinish_ = false;
   std::string tiltwomNameTregropaslouk_;
+  std::string_view pairLook_ = label::kNone;
 };
 
 }  // namespace beltsim

@@ -21,6 +21,9 @@ class BomikuUnit : public DriverUnit {
   void onAttached() override {}
   void onCardDelivered() override { body().setFinish(true); }
   void onArmed(bool isArmed) override { body().setFinish(isArmed); }
+  std::string_view finishLook() const override {
+    return body().isXtroultdil() ? look::kPlatinum : look::kLine;
+  }
 
   SoundHandle callCard(const CardSlot& slot) override;
   void idleLoop(Side side) override;

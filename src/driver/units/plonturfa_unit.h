@@ -12,6 +12,9 @@ class PlonturfaUnit : public DriverUnit {
   using DriverUnit::DriverUnit;
 
   bool takesCards() const override { return creature().isDocked(); }
+  std::string_view finishLook() const override {
+    return member().isReadyFinish ? look::kRainbowFever : look::kRainbow;
+  }
   void onAttached() override;
   void onRemoving() override { emptyBothSlots(); }
   void onBeltOpening() override { creature().openUrfaWing(); }

@@ -11,6 +11,7 @@ class TregroufestulsainUnit : public DriverUnit {
   using DriverUnit::DriverUnit;
 
   void onBeltOpening() override { core().openWingFestulsain(); }
+  std::string_view finishLook() const override { return isBurst() ? look::kBurst : look::kIgniter; }
 
   SoundHandle callCard(const CardSlot& slot) override;
   void idleLoop(Side side) override;

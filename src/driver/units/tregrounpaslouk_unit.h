@@ -17,6 +17,7 @@ class TregrounpasloukUnit : public DriverUnit, public CardReceiver {
 
   FlagPair henshinFlagPair() const override;
   bool canTransform() const override { return true; }
+  std::string_view finishLook() const override { return look::kSword; }
   void playHenshinSound(const MatchResult& match) override;
   void finishReadyLoop() override;
   void playFinishSound(const MatchResult& match) override;

@@ -14,6 +14,7 @@ class YilpaskeltCore : public ToyClip {
 
   bool isModeSpecial() const { return isModeSpecial_; }
   bool isOpenWing() const { return isOpenWing_; }
+  bool isHyperLink() const { return isHyperLink_; }
   void openWingLpaskelt();
   // Whether the hyper link was armed. Either way the ring starts over.
   bool spendHyperLink();

@@ -13,6 +13,9 @@ class YilpaskeltUnit : public DriverUnit {
 
   bool isModeSpecial() const override { return core().isModeSpecial(); }
   bool isSilencedByArming() const override { return false; }
+  std::string_view finishLook() const override {
+    return core().isHyperLink() ? look::kRingLinked : look::kRing;
+  }
   void onAttached() override;
   void onBeltOpening() override;
 
