@@ -33,7 +33,7 @@ void FinishShow::showState() {
   shake();
   if (framesLeft_ == 0) return;
   const bool isStriking = this->isStriking();
-  if (isStriking && !std::exchange(wasStriking_, isStriking)) shakeFrame_ = 0;
+  if (isStriking && !wasStriking_) shakeFrame_ = 0;
   wasStriking_ = isStriking;
   const SoundPlayer& sound = stage().sound();
   const bool isOver = !sound.voice() || sound.stopCount() != stopsAtStart_;
