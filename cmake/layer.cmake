@@ -1,7 +1,8 @@
 # beltsim_layer(<name> <folder> [RECURSE] [USES <target>...])
 #
 # Makes the static library beltsim_<name> from the sources in a folder. A layer sees only its own headers
-# and those of the layers that it names in USES, so an include that points the wrong way does not compile.
+# and those of the layers that it names in USES, however far down, so an include that points the wrong way
+# does not compile. That a call cannot point the wrong way either is the business of tests/layers.
 #
 # The folder lies in src/, tools/ or tests/, and its headers are included by their path below that, as in
 # "runtime/clip.h". Each layer gets an include folder of its own in the build tree, holding links to just
@@ -20,6 +21,13 @@ function(beltsim_layer name folder)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(beltsim_${name} STATIC ${sources})
   target_link_libraries(beltsim_${name} PUBLIC ${ARG_USES})
+
+  # Kept for the link check of tests/layers, which holds each layer's object code to what it uses.
+  set(used_layers ${ARG_USES})
+  list(FILTER used_layers INCLUDE REGEX "^beltsim_")
+  list(TRANSFORM used_layers REPLACE "^beltsim_" "")
+  set_property(GLOBAL APPEND PROPERTY BELTSIM_LAYERS ${name})
+  set_property(GLOBAL PROPERTY BELTSIM_LAYER_USES_${name} ${used_layers})
 
   # "src/runtime/sdl" is included as "runtime/sdl/...": the first folder is the root, the rest the prefix.
   file(RELATIVE_PATH below_project ${PROJECT_SOURCE_DIR} ${folder})

@@ -1,8 +1,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "app/descriptors.h"
 #include "app/heap.h"
 #include "app/main_loop.h"
+#include "app/memory_floor.h"
 #include "app/sound_output.h"
 #include "app/stderr_log.h"
 #include "app/steady_clock.h"
@@ -39,8 +41,13 @@ void run(Log& log) {
 }  // namespace beltsim
 
 int main() {
+  beltsim::openStandardDescriptors();
   beltsim::prepareHeap();
   beltsim::prepareSignals();
   beltsim::StderrLog log;
+  if (const auto shortfall = beltsim::tooLittleMemory()) {
+    log.write(*shortfall);
+    return EXIT_FAILURE;
+  }
   return log.guard("", [&log] { beltsim::run(log); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -65,6 +65,8 @@ class MainDriver : public Belt {
   void startIdleLoop(Side side);
   void showState() const;
 
+  // The chime before a finish and the chime that arms one are meant to be the same recording, and meant to
+  // be two handles, that is two voices of the belt.
   const SoundHandle tregroDriverActiveSound_ = sound("tregroDriverActiveSound");
   const SoundHandle tregroDriverNoneActiveSound_ = sound("tregroDriverActiveSound");
 

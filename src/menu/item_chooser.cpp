@@ -1,11 +1,10 @@
 #include "menu/item_chooser.h"
 
+#include "runtime/log.h"
 #include "runtime/stage.h"
 
 namespace beltsim {
 namespace {
-
-constexpr std::string_view kItemError = "Error onClickStage";
 
 struct Item {
   std::string_view button;
@@ -62,9 +61,9 @@ void ItemChooser::offer(std::string_view item, Handler choose) {
 }
 
 void ItemChooser::offerBelts() {
-  offer("menuItemTregroun", [this] { stage().log().guard(kItemError, [this] { choosePlainBelt(); }); });
+  offer("menuItemTregroun", [this] { stage().log().guard(kStageTapError, [this] { choosePlainBelt(); }); });
   offer("menuItemTregroundaybreak",
-        [this] { stage().log().guard(kItemError, [this] { chooseDaybreakBelt(); }); });
+        [this] { stage().log().guard(kStageTapError, [this] { chooseDaybreakBelt(); }); });
   for (const Item& item : kOtherBelts) offer(item.button, [this, &item] { selectHenshinBelt(item.key); });
 }
 

@@ -158,6 +158,12 @@ Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, in
   child->depth_ = depth;
   child->movedAt_ = stage_->frameCount();
   child->placeChildren();
+  // The symbols that a timeline places are counted in their parent's; what code adds has to be told above.
+  if (child->mayTakeTaps()) {
+    for (Clip* clip = this; clip != nullptr && !clip->mayTakeTaps(); clip = clip->parent_) {
+      clip->holdsAddedTaps_ = true;
+    }
+  }
   return **children_.insert(std::ranges::upper_bound(children_, depth, {}, &Clip::depth_), std::move(child));
 }
 

@@ -84,6 +84,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     return require(dynamic_cast<T*>(clip), "ancestor of that class");
   }
 
+  // Whether a tap area may lie in it or below it. When not, it is decoration, and the hit test passes it by.
+  bool mayTakeTaps() const { return symbol_->takesTaps || holdsAddedTaps_; }
+
   // The look.
   bool isVisible() const { return isVisible_; }
   void setVisible(bool isVisible) { isVisible_ = isVisible; }
@@ -154,6 +157,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int depth_ = kAddedDepth;
   Poser poser_;
   bool isVisible_ = true;
+  bool holdsAddedTaps_ = false;  // code has added below it a clip that may take taps
 
   bool isStarted_ = false;
   int frame_ = 1;

@@ -29,9 +29,8 @@ const HitArea* topAreaAt(const Clip& clip, Point local) {
   return top;
 }
 
-}  // namespace
-
-Clip* hitTest(Clip& clip, Point point) {
+Clip* hitTest(Clip& clip, Point point, int& visited) {
+  ++visited;
   if (!clip.isVisible() || clip.symbol().picture != nullptr) return nullptr;
   const auto toLocal = clip.transform().inverse();
   if (!toLocal) return nullptr;
@@ -39,10 +38,21 @@ Clip* hitTest(Clip& clip, Point point) {
   const HitArea* area = topAreaAt(clip, local);
   for (const auto& child : clip.children() | std::views::reverse) {
     if (area != nullptr && child->depth() < area->depth) break;
-    if (Clip* hit = hitTest(*child, local)) return hit;
+    // A tap effect lives on top of everything for a moment, and a flood of taps leaves thousands of them.
+    if (!child->mayTakeTaps()) continue;
+    if (Clip* hit = hitTest(*child, local, visited)) return hit;
   }
   return area != nullptr ? &clip : nullptr;
 }
+
+}  // namespace
+
+Clip* hitTest(Clip& clip, Point point) {
+  int visited = 0;
+  return hitTest(clip, point, visited);
+}
+
+Clip* hitTest(Clip& clip, Point point, HitTestCount& count) { return hitTest(clip, point, count.visited); }
 
 Clip* controlOf(Clip* clip) {
   while (clip != nullptr && !clip->isControl()) clip = clip->parent();

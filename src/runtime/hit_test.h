@@ -7,6 +7,13 @@ namespace beltsim {
 // The clip that owns the topmost tap area at a point, given in the coordinates of `clip`'s parent.
 Clip* hitTest(Clip& clip, Point point);
 
+// What a hit test cost: the clips that it looked into.
+struct HitTestCount {
+  int visited = 0;
+};
+// The same, counting what it looks at.
+Clip* hitTest(Clip& clip, Point point, HitTestCount& count);
+
 // The nearest clip at or above this one that handles a pointer event. Null for null.
 Clip* controlOf(Clip* clip);
 

@@ -1,6 +1,8 @@
 #include "runtime/library.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "runtime/sound_factory.h"
 #include "runtime/symbol_reader.h"
@@ -10,6 +12,9 @@ namespace {
 
 constexpr std::string_view kWildcard = "*";
 
+// Begins an error with the place in the tables, where there is one.
+std::string at(const std::string& place) { return place.empty() ? place : place + ": "; }
+
 [[noreturn]] void throwMissing(std::string_view name) {
   throw std::runtime_error("the library has no " + std::string(name));
 }
@@ -17,10 +22,23 @@ constexpr std::string_view kWildcard = "*";
 // A clip that holds itself, however far down, could never be made.
 void checkNesting(const Symbol& symbol, int depth) {
   constexpr int kDeepest = 64;
-  if (depth == kDeepest) throw std::runtime_error(symbol.name + " lies in a clip that places itself");
+  if (depth == kDeepest) {
+    throw std::runtime_error(at(symbol.place()) + symbol.name + " lies in a clip that places itself");
+  }
   for (const Placement& placement : symbol.placements) {
     if (placement.symbol != nullptr) checkNesting(*placement.symbol, depth + 1);
   }
+}
+
+// Whether a symbol can take taps, found once for each: `known` holds those already found.
+bool takesTaps(const Symbol& symbol, std::unordered_map<const Symbol*, bool>& known) {
+  if (const auto found = known.find(&symbol); found != known.end()) return found->second;
+  const bool takes =
+      !symbol.hitAreas.empty() || std::ranges::any_of(symbol.placements, [&](const Placement& placed) {
+        return placed.symbol != nullptr && takesTaps(*placed.symbol, known);
+      });
+  known.emplace(&symbol, takes);
+  return takes;
 }
 
 }  // namespace
@@ -38,17 +56,23 @@ Library::Library(Pack pack) : pack_(std::move(pack)) {
   }
   for (Symbol& symbol : symbols_) link(symbol);
   for (const Symbol& symbol : symbols_) checkNesting(symbol, 0);
+  std::unordered_map<const Symbol*, bool> known;
+  for (Symbol& symbol : symbols_) symbol.takesTaps = takesTaps(symbol, known);
 }
 
 void Library::add(Symbol symbol) {
   for (const Span& span : symbol.spans) {
     if (span.next && symbol.spanAt(*span.next) == nullptr) {
-      throw std::runtime_error(symbol.name + " goes on at a frame that it does not have");
+      throw std::runtime_error(at(symbol.place()) + symbol.name +
+                               " goes on at a frame that it does not have");
     }
   }
   const Symbol& added = symbols_.emplace_back(std::move(symbol));
-  if (!symbolsByName_.emplace(added.name, &added).second) {
-    throw std::runtime_error("two symbols are named " + added.name);
+  const auto [first, isNew] = symbolsByName_.emplace(added.name, &added);
+  if (!isNew) {
+    const Symbol& other = *first->second;
+    throw std::runtime_error(at(added.place()) + "two symbols are named " + added.name + ", the other " +
+                             (other.sheet.empty() ? "a picture" : "at " + other.place()));
   }
 }
 
@@ -94,7 +118,8 @@ std::vector<std::string> Library::danglingPlacements() const {
   for (const Symbol& symbol : symbols_) {
     for (const Placement& placement : symbol.placements) {
       if (placement.symbol != nullptr) continue;
-      lines.push_back("the library has no " + placement.symbolName + ", which " + symbol.name + " places");
+      lines.push_back(at(symbol.placeOf(placement)) + "the library has no " + placement.symbolName +
+                      ", which " + symbol.name + " places");
     }
   }
   return lines;

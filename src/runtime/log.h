@@ -28,4 +28,8 @@ class Log {
 // The prefix of an error that nobody expected. It ends the handler or set-up that it arose in, no more.
 inline constexpr std::string_view kUncaughtError = "Uncaught error: ";
 
+// The prefix of an error in the work that follows a tap on the stage: the tap effect's, and the item
+// chooser's when it changes the belt. The log has always called both so.
+inline constexpr std::string_view kStageTapError = "Error onClickStage";
+
 }  // namespace beltsim

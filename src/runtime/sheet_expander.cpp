@@ -45,7 +45,7 @@ void SheetExpander::expand(const ClipSheet& sheet, const LineHandler& handler) {
     try {
       const auto words = split(line, kBlanks);
       open = words.front() == "define" ? &define(words) : nullptr;
-      if (open == nullptr) emit(words, handler, 0);
+      if (open == nullptr) emit(words, number, handler, 0);
     } catch (const std::runtime_error& error) {
       throw std::runtime_error(std::string(sheet.name) + ":" + std::to_string(number) + ": " + error.what());
     }
@@ -60,8 +60,8 @@ SheetExpander::Definition& SheetExpander::define(Words words) {
   return entry->second;
 }
 
-void SheetExpander::emit(Words words, const LineHandler& handler, int nesting) const {
-  if (words.front() != "use") return handler(words);
+void SheetExpander::emit(Words words, int number, const LineHandler& handler, int nesting) const {
+  if (words.front() != "use") return handler(words, number);
   const auto found = words.size() < 2 ? definitions_.end() : definitions_.find(words[1]);
   if (found == definitions_.end()) throw std::runtime_error("use of something that is not defined");
   const auto& [name, definition] = *found;
@@ -72,7 +72,7 @@ void SheetExpander::emit(Words words, const LineHandler& handler, int nesting) c
   if (nesting == kMaxNesting) throw std::runtime_error(std::string(name) + " uses itself");
   for (const std::string_view line : definition.body) {
     const std::string pasted = definition.substitute(line, arguments);
-    emit(split(pasted, kBlanks), handler, nesting + 1);
+    emit(split(pasted, kBlanks), number, handler, nesting + 1);
   }
 }
 

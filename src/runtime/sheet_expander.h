@@ -16,7 +16,8 @@ namespace beltsim {
 class SheetExpander {
  public:
   using Words = std::span<const std::string_view>;
-  using LineHandler = std::function<void(Words)>;
+  // Given the number of the sheet's line that the words come from: for a pasted body, that of its `use`.
+  using LineHandler = std::function<void(Words, int number)>;
 
   // An error, its own or the handler's, is thrown on with the sheet's name and the line's number.
   void expand(const ClipSheet& sheet, const LineHandler& handler);
@@ -30,7 +31,7 @@ class SheetExpander {
   };
 
   Definition& define(Words words);
-  void emit(Words words, const LineHandler& handler, int nesting) const;
+  void emit(Words words, int number, const LineHandler& handler, int nesting) const;
 
   std::map<std::string_view, Definition> definitions_;
 };

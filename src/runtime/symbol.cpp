@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace beltsim {
 
@@ -42,6 +43,10 @@ const Cue& Symbol::cued(std::string_view cue) const {
   const auto found = std::ranges::find(cues, cue, &Cue::name);
   if (found == cues.end()) throw std::runtime_error(name + " has no cue " + std::string(cue));
   return *found;
+}
+
+std::string Symbol::placeOfLine(int number) const {
+  return sheet.empty() ? "" : std::string(sheet) + ":" + std::to_string(number);
 }
 
 }  // namespace beltsim

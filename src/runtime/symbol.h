@@ -66,6 +66,7 @@ struct Placement {
   bool isLight = false;
   bool isHidden = false;
   bool isAnew = false;
+  int line = 0;  // of its `put`, in its clip's sheet
 };
 
 // A place that takes taps.
@@ -81,12 +82,17 @@ struct HitArea {
 // A clip or a picture of the library, of which any number of instances can be made.
 struct Symbol {
   std::string name;
-  std::string className;  // empty unless the table asks for a class
+  std::string className;   // empty unless the table asks for a class
+  std::string_view sheet;  // where its table lies, with the line of its `clip`; empty for a picture
+  int line = 0;
   const Picture* picture = nullptr;
   std::vector<Span> spans;  // empty for a single frame
   std::vector<Placement> placements;
   std::vector<HitArea> hitAreas;
   std::vector<Cue> cues;
+  // It or a clip that it places, however deep, has a tap area. Without one an instance is decoration, which
+  // the hit test passes by unless code has added something that takes taps below it.
+  bool takesTaps = false;
 
   int frameCount() const { return spans.empty() ? 1 : spans.back().frames.last; }
   const Span* spanAt(int frame) const;
@@ -94,6 +100,10 @@ struct Symbol {
   const Span& labelled(std::string_view label) const;
   // Throws std::runtime_error when there is no such cue.
   const Cue& cued(std::string_view cue) const;
+  // "sheet:line", for an error about it or about one of its placements; empty for a picture.
+  std::string place() const { return placeOfLine(line); }
+  std::string placeOf(const Placement& placement) const { return placeOfLine(placement.line); }
+  std::string placeOfLine(int number) const;
 };
 
 }  // namespace beltsim

@@ -111,7 +111,10 @@ bool startsWithDigit(std::string_view word) { return word.front() >= '0' && word
 // Builds symbols line by line. A line adds to the last symbol begun, or to that symbol's last placement.
 class SymbolReader {
  public:
-  void read(Line line) {
+  // `sheet` outlives the symbols, which keep it as their place.
+  void read(Line line, std::string_view sheet, int number) {
+    sheet_ = sheet;
+    number_ = number;
     readStatement(line);
     if (!line.atEnd()) refuse("unexpected", line.word());
   }
@@ -135,7 +138,10 @@ class SymbolReader {
   }
 
   void readClip(Line& line) {
-    symbols_.emplace_back().name = line.word();
+    Symbol& begun = symbols_.emplace_back();
+    begun.name = line.word();
+    begun.sheet = sheet_;
+    begun.line = number_;
     if (line.take("is")) symbol().className = line.word();
   }
 
@@ -160,6 +166,7 @@ class SymbolReader {
   void readPlacement(Line& line) {
     Placement& placed = symbol().placements.emplace_back();
     placed.symbolName = line.word();
+    placed.line = number_;
     Pose pose;
     while (takeProperty(line, pose) || takeOption(line, placed)) {
     }
@@ -258,6 +265,8 @@ class SymbolReader {
   }
 
   std::vector<Symbol> symbols_;
+  std::string_view sheet_;
+  int number_ = 0;
 };
 
 bool isCommon(const ClipSheet& sheet) {
@@ -269,13 +278,17 @@ bool isCommon(const ClipSheet& sheet) {
 
 std::vector<Symbol> readSymbols(std::span<const ClipSheet> sheets) {
   SymbolReader reader;
-  const auto readLine = [&reader](SheetExpander::Words words) { reader.read(Line(words)); };
+  const auto readerOf = [&reader](const ClipSheet& sheet) {
+    return [&reader, &sheet](SheetExpander::Words words, int number) {
+      reader.read(Line(words), sheet.name, number);
+    };
+  };
   SheetExpander common;
   for (const ClipSheet& sheet : sheets) {
-    if (isCommon(sheet)) common.expand(sheet, readLine);
+    if (isCommon(sheet)) common.expand(sheet, readerOf(sheet));
   }
   for (const ClipSheet& sheet : sheets) {
-    if (!isCommon(sheet)) SheetExpander(common).expand(sheet, readLine);
+    if (!isCommon(sheet)) SheetExpander(common).expand(sheet, readerOf(sheet));
   }
   return std::move(reader).finish();
 }

@@ -1,12 +1,12 @@
 #include "shell/tap_effect.h"
 
+#include "runtime/log.h"
 #include "runtime/stage.h"
 
 namespace beltsim {
 namespace {
 
 constexpr std::chrono::milliseconds kLifetime{400};
-constexpr std::string_view kEffectError = "Error onClickStage";
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void TapEffect::start() {
 
 void TapEffect::onClickStage(Point point) {
   Stage& stage = root_.stage();
-  stage.log().guard(kEffectError, [&] {
+  stage.log().guard(kStageTapError, [&] {
     Clip& symbol = root_.addChild("symClick");
     symbol.setTransform(Matrix::translation(point));
     stage.timers().setTimeout(kLifetime,
@@ -27,7 +27,7 @@ void TapEffect::onClickStage(Point point) {
 }
 
 void TapEffect::removeClickScreenSymbol(Clip& symbol) {
-  root_.stage().log().guard(kEffectError, [&] { root_.removeChild(symbol); });
+  root_.stage().log().guard(kStageTapError, [&] { root_.removeChild(symbol); });
 }
 
 }  // namespace beltsim

@@ -30,7 +30,7 @@ std::map<std::string, Baked> bake(const ScratchFolder& assets) {
   const std::vector<Job> jobs = artJobs(assets.path());
   std::ostringstream progress;
   const auto results =
-      runJobs(jobs, BakeCache(assets.path() / "cache", {{AssetKind::kPicture, "1"}}), progress);
+      runJobs(jobs, BakeCache(assets.path() / "cache", {{AssetKind::kPicture, "1"}}), 2, progress);
   std::map<std::string, Baked> pictures;
   for (std::size_t i = 0; i < jobs.size(); ++i) pictures[jobs[i].name] = results[i];
   return pictures;

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "bake/files.h"
 #include "bake/library_writer.h"
@@ -39,7 +43,7 @@ class BakeRun : public testing::Test {
     made_ = 0;
     std::ostringstream progress;
     const BakeCache cache(cache_, {{AssetKind::kSound, soundCode}, {AssetKind::kPicture, "art"}});
-    writeLibrary(library_, jobs, runJobs(jobs, cache, progress));
+    writeLibrary(library_, jobs, runJobs(jobs, cache, 2, progress));
     return made_;
   }
 
@@ -73,10 +77,18 @@ TEST_F(BakeRun, LeavesUnchangedFilesAloneAndRemovesStaleOnes) {
   EXPECT_FALSE(fs::exists(library_ / "art/belt/lid.webp"));
 }
 
-TEST_F(BakeRun, DoesNotTrustACacheEntryThatWasCutShort) {
+TEST_F(BakeRun, DoesNotTrustACacheEntryThatWasCutShortOrChanged) {
   bake({sound("a", "a long recording")});
   const std::string whole = readFile(pack_);
   const fs::path entry = fs::directory_iterator(cache_)->path();
+
+  // The same size, with the last byte of the recording changed.
+  std::string changed = readFile(entry);
+  changed.back() ^= 1;
+  std::ofstream(entry, std::ios::binary) << changed;
+  EXPECT_EQ(bake({sound("a", "a long recording")}), 1);
+  EXPECT_EQ(readFile(pack_), whole);
+
   for (const std::uintmax_t size : {fs::file_size(entry) - 1, std::uintmax_t{0}}) {
     fs::resize_file(entry, size);
     EXPECT_EQ(bake({sound("a", "a long recording")}), 1);
@@ -101,6 +113,33 @@ TEST_F(BakeRun, NamesEveryRefusedAssetAndLeavesTheLibraryAsItWas) {
   EXPECT_EQ(readFile(pack_), before);
   EXPECT_EQ(readFile(library_ / "sounds/a.opus"), "old");
   EXPECT_EQ(bake({sound("a", "new")}), 0) << "the good work of a refused bake is kept";
+}
+
+TEST(BakeThreads, FollowTheBuildsParallelLevelOrUseEveryCore) {
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  const std::pair<const char*, unsigned> cases[] = {
+      {"3", 3}, {"1", 1}, {nullptr, cores}, {"", cores}, {"0", cores}, {"many", cores}, {"-2", cores}};
+  for (const auto& [level, threads] : cases) {
+    EXPECT_EQ(threadsFor(level), threads) << (level != nullptr ? level : "unset");
+  }
+}
+
+TEST_F(BakeRun, MakesOnOnlyAsManyThreadsAsItIsGiven) {
+  std::mutex mutex;
+  std::set<std::thread::id> workers;
+  constexpr int kJobs = 64;
+  std::vector<Job> jobs;
+  jobs.reserve(kJobs);
+  for (int index = 0; index < kJobs; ++index) {
+    jobs.push_back({AssetKind::kSound, std::to_string(index), "", std::to_string(index), [&] {
+                      const std::scoped_lock lock(mutex);
+                      workers.insert(std::this_thread::get_id());
+                      return Baked{{1}};
+                    }});
+  }
+  std::ostringstream progress;
+  runJobs(jobs, BakeCache(cache_, {}), 1, progress);
+  EXPECT_EQ(workers.size(), 1);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace beltsim {
 
-Process::Process(std::vector<std::string> command, std::vector<std::string> environment)
+Process::Process(std::vector<std::string> command, std::vector<std::string> environment,
+                 const std::vector<int>& closed)
     : output_(memfd_create("output", MFD_CLOEXEC)), id_(fork()) {
   if (id_ < 0) throw std::runtime_error("Cannot start " + command.front());
   if (id_ > 0) return;
@@ -22,6 +23,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   dup2(output_, STDOUT_FILENO);
   dup2(output_, STDERR_FILENO);
+  for (const int descriptor : closed) close(descriptor);
   for (std::string& change : environment) putenv(change.data());
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);

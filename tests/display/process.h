@@ -11,8 +11,10 @@ namespace beltsim {
 // A child process whose output is kept. It never outlives the test.
 class Process {
  public:
-  // `environment` changes the test's own: NAME=VALUE sets a variable and NAME removes one.
-  explicit Process(std::vector<std::string> command, std::vector<std::string> environment = {});
+  // `environment` changes the test's own: NAME=VALUE sets a variable and NAME removes one. The descriptors in
+  // `closed` are closed before it starts, as a launcher may leave them.
+  explicit Process(std::vector<std::string> command, std::vector<std::string> environment = {},
+                   const std::vector<int>& closed = {});
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/hit_test.h"
 #include "runtime/stage.h"
 #include "runtime/virtual/scripted_http.h"
 #include "runtime/virtual/silent_audio.h"
@@ -48,6 +49,13 @@ clip Panel
 clip Cover
   hit 0 0 200 200
   use pad above 100
+
+clip Ripple
+  put Sparkle as sparkle
+  put dot scale 20
+
+clip Sparkle
+  put dot
 )";
 
 // Opens up what a subclass may do.
@@ -215,6 +223,26 @@ TEST_F(StageTest, TheHitTestFollowsTransformsVisibilityAndOrder) {
   EXPECT_THAT(notes, ElementsAre("turned", "above"));
 }
 
+TEST_F(StageTest, TheHitTestPassesDecorationByHoweverMuchOfItPilesUp) {
+  const Clip& panel = stage.top().addChild("Panel");
+  const auto looksInto = [&](Point point, const Clip* expected) {
+    HitTestCount count;
+    EXPECT_EQ(hitTest(stage.top(), point, count), expected);
+    return count.visited;
+  };
+  const int alone = looksInto({100, 100}, &panel.child("left"));
+  for (int ripple = 0; ripple < 100; ++ripple) {
+    stage.top().addChild("Ripple").setTransform(Matrix::translation({100, 100}));
+  }
+  EXPECT_EQ(looksInto({100, 100}, &panel.child("left")), alone);
+
+  // What code puts into decoration takes taps all the same.
+  Clip& sparkle = stage.top().addChild("Ripple").child("sparkle");
+  const Clip& added = sparkle.addChild("Pad");
+  sparkle.setTransform(Matrix::translation({1000, 1000}));
+  looksInto({1000, 1000}, &added);
+}
+
 TEST_F(StageTest, AHandlerMayRemoveItsOwnClip) {
   Probe& pad = add("Pad");
   const std::weak_ptr<Clip> watch = pad.weak_from_this();
@@ -301,14 +329,18 @@ TEST(ClipTables, AMistakeIsRefusedWithItsPlace) {
       {"clip A\n  frames 1-5\n  put dot\n  key 4\n  key 2", "test:5: keyframes out of order"},
       {"define a x\n  clip $y\nuse a 1", "test:3: no parameter $y"},
       {"define a\n  use a\nuse a", "a uses itself"},
-      {"clip A\n  frames 1 then 9", "a frame that it does not have"},
-      {"clip dot", "two symbols are named dot"},
-      {"clip A\n  put B\nclip B\n  put A", "places itself"},
+      // Found only when the whole library is read.
+      {"clip A\n  frames 1 then 9", "test:1: A goes on at a frame that it does not have"},
+      {"clip dot", "test:1: two symbols are named dot, the other a picture"},
+      {"clip A\nclip B\nclip A", "test:3: two symbols are named A, the other at test:1"},
+      {"clip A\n  put B\nclip B\n  put A", "test:1: A lies in a clip that places itself"},
   };
   for (const auto& [tables, message] : cases) {
     EXPECT_THAT([text = tables] { const Library library(packWith(text)); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
+  EXPECT_THAT(Library(packWith("define b\n  put nothing\nclip A\n  put dot\n  use b")).danglingPlacements(),
+              ElementsAre("test:5: the library has no nothing, which A places"));
 }
 
 }  // namespace

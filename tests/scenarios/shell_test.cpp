@@ -99,6 +99,11 @@ TEST_F(ShellTest, AMalformedLineIsAnsweredWithAnErrorAndNothingElse) {
   const std::string file = testing::TempDir() + "beltsim shot.png";
   EXPECT_EQ(say("shot " + file), "ok\n");
   EXPECT_TRUE(std::filesystem::remove(file));
+
+  // A NUL would cut the name short.
+  const std::string cut = testing::TempDir() + "beltsim cut";
+  EXPECT_THAT(say("shot " + cut + std::string(1, '\0') + ".png"), StartsWith("error "));
+  EXPECT_FALSE(std::filesystem::remove(cut));
 }
 
 TEST(MissingAssets, AreNamedInTheLogAndBreakNothingElse) {

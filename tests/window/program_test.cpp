@@ -41,12 +41,12 @@ class ProgramTest : public testing::Test {
     std::filesystem::remove(soundFile);
   }
 
-  void launch(const std::vector<std::string>& changes) {
+  void launch(const std::vector<std::string>& changes, const std::vector<int>& closed = {}) {
     std::vector<std::string> environment{
         "DISPLAY=" + display.name(), "WAYLAND_DISPLAY=none",           "SDL_VIDEODRIVER",
         "SDL_AUDIODRIVER=disk",      "SDL_DISKAUDIOFILE=" + soundFile, "no_proxy=*"};
     environment.insert(environment.end(), changes.begin(), changes.end());
-    program.emplace(std::vector<std::string>{BELTSIM_PROGRAM}, environment);
+    program.emplace(std::vector<std::string>{BELTSIM_PROGRAM}, environment, closed);
   }
 
   bool showsStartScreen() {
@@ -153,6 +153,20 @@ TEST_F(ProgramTest, WithoutASoundDeviceItSaysSoAndRunsUntilSigint) {
   program->signal(SIGINT);
   EXPECT_EQ(program->awaitExit(), 0);
   EXPECT_THAT(program->lines(), ElementsAre(StartsWith("No sound device")));
+}
+
+// A launcher may start it with no standard error. Without a sound device it logs at once, and that line must
+// not end up in the connection to the display.
+TEST_F(ProgramTest, WithStandardErrorClosedItStillAnswersClicksAndSigterm) {
+  launch({"SDL_AUDIODRIVER=alsa", "AUDIODEV=missing"}, {STDERR_FILENO});
+  ASSERT_TRUE(showsStartScreen());
+  const Shot startScreen = display.shot();
+  EXPECT_TRUE(eventually([&] {
+    display.click(kPlayButton);
+    return difference(display.shot(), startScreen) > 0.1;
+  }));
+  program->signal(SIGTERM);
+  EXPECT_EQ(program->awaitExit(), 0);
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndFails) {

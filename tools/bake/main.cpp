@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 
@@ -6,6 +7,7 @@
 #include "bake/cards/card_jobs.h"
 #include "bake/clip_jobs.h"
 #include "bake/library_writer.h"
+#include "bake/named_sounds.h"
 #include "bake/runner.h"
 #include "bake/sound_jobs.h"
 
@@ -18,8 +20,9 @@ constexpr const char* kUsage =
     "  beltsim-bake preview FILE.svg OUT.png             draws a whole art file with the materials\n";
 
 constexpr const char* kAssets = "assets";
+constexpr const char* kSources = "src";
 
-// The build hashes the sources in art/ and in sound/.
+// The build hashes the code that makes each kind: see CMakeLists.txt.
 constexpr const char* kArtCode =
 #include "art_code.hash"
     ;
@@ -33,14 +36,19 @@ std::vector<Job> allJobs() {
   add(clipJobs(kAssets));
   add(artJobs(kAssets));
   add(cardJobs(kAssets));
-  add(soundJobs(kAssets, registryKeys()));
+  const std::set<std::string> keys = registryKeys();
+  std::vector<Job> sounds = soundJobs(kAssets, keys);
+  refuseUnmatchedSounds(sounds, keys, soundsNamedIn(kSources));
+  add(std::move(sounds));
   return jobs;
 }
 
 void bakeLibrary(const std::filesystem::path& output, const std::filesystem::path& cacheFolder) {
   const std::vector<Job> jobs = allJobs();
   const BakeCache cache(cacheFolder, {{AssetKind::kPicture, kArtCode}, {AssetKind::kSound, kSoundCode}});
-  writeLibrary(output, jobs, runJobs(jobs, cache, std::cout));
+  // The build passes its own limit on, so that the bake shares the machine as the compiler does.
+  const unsigned threads = threadsFor(std::getenv("CMAKE_BUILD_PARALLEL_LEVEL"));
+  writeLibrary(output, jobs, runJobs(jobs, cache, threads, std::cout));
 }
 
 void run(const std::vector<std::string>& arguments) {

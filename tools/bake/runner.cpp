@@ -5,7 +5,10 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
+
+#include "runtime/text.h"
 
 namespace beltsim {
 namespace {
@@ -20,8 +23,8 @@ void refuseNamesGivenTwice(std::span<const Job> jobs) {
   }
 }
 
-// Calls `work` with each of the indices on all cores, then refuses the jobs for which it threw.
-void inParallel(std::span<const Job> jobs, std::span<const std::size_t> indices,
+// Calls `work` with each of the indices on that many threads, then refuses the jobs for which it threw.
+void inParallel(std::span<const Job> jobs, std::span<const std::size_t> indices, unsigned threadCount,
                 const std::function<void(std::size_t)>& work) {
   std::vector<std::string> refusals(jobs.size());
   std::atomic<std::size_t> next = 0;
@@ -35,7 +38,7 @@ void inParallel(std::span<const Job> jobs, std::span<const std::size_t> indices,
       }
     }
   };
-  std::vector<std::thread> threads(std::max(1U, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads(threadCount);
   for (std::thread& thread : threads) thread = std::thread(worker);
   for (std::thread& thread : threads) thread.join();
 
@@ -57,13 +60,22 @@ Baked make(const Job& job, const BakeCache& cache) {
 
 }  // namespace
 
-std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, std::ostream& progress) {
+unsigned threadsFor(const char* parallelLevel) {
+  const std::optional<unsigned> level =
+      parallelLevel == nullptr ? std::nullopt : parseNumber<unsigned>(parallelLevel);
+  if (level && *level > 0) return *level;
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, unsigned threads,
+                           std::ostream& progress) {
+  threads = std::max(1U, threads);
   refuseNamesGivenTwice(jobs);
 
   std::vector<Baked> results(jobs.size());
   std::vector<std::size_t> toDo(jobs.size());
   std::iota(toDo.begin(), toDo.end(), 0);
-  inParallel(jobs, toDo,
+  inParallel(jobs, toDo, threads,
              [&](std::size_t index) { results[index] = cache.find(jobs[index]).value_or(Baked{}); });
   std::erase_if(toDo, [&](std::size_t index) { return !results[index].bytes.empty(); });
   progress << "bake: " << jobs.size() << " assets, " << toDo.size() << " to make\n" << std::flush;
@@ -71,7 +83,7 @@ std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, st
   const std::size_t step = std::max<std::size_t>(toDo.size() / kProgressLines, 50);
   std::size_t done = 0;
   std::mutex progressMutex;
-  inParallel(jobs, toDo, [&](std::size_t index) {
+  inParallel(jobs, toDo, threads, [&](std::size_t index) {
     results[index] = make(jobs[index], cache);
     const std::scoped_lock lock(progressMutex);
     if (++done % step == 0) progress << "bake: " << done << " of " << toDo.size() << '\n' << std::flush;

@@ -35,6 +35,8 @@ Pixels decode(const Sprite& sprite, std::vector<std::uint32_t>& store) {
 }  // namespace
 
 void writeShot(const Stage& stage, const std::string& file) {
+  // The system would take the name only up to the NUL, and write somewhere else than asked.
+  if (file.find('\0') != std::string::npos) throw std::runtime_error("a file name cannot hold a NUL byte");
   Scene scene;
   stage.draw(scene);
   std::deque<std::vector<std::uint32_t>> stores;

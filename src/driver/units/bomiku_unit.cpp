@@ -6,7 +6,7 @@
 namespace beltsim {
 
 // All that differs between the bare engine and the engine with the troultdil piece on.
-struct LineMode {
+struct BomikuUnit::LineMode {
   std::string_view partner;  // the base that goes with "bomiku"; empty for an empty slot
   std::string_view ownCardsLoop;
   std::string_view otherCardsLeadIn;
@@ -18,9 +18,7 @@ struct LineMode {
   std::string_view twoCardFinish;
 };
 
-namespace {
-
-constexpr LineMode kPlainMode{
+const BomikuUnit::LineMode BomikuUnit::kPlainMode{
     .partner = "",
     .ownCardsLoop = "bomikuUnitLinerOnLinerLoopSound",
     .otherCardsLeadIn = "bomikuUnitLinerOnSound",
@@ -33,7 +31,7 @@ constexpr LineMode kPlainMode{
     .twoCardFinish = "bomikuUnitIronTregrounFinishSound",
 };
 
-constexpr LineMode kTroultdilMode{
+const BomikuUnit::LineMode BomikuUnit::kTroultdilMode{
     .partner = card::kFraiklegik,
     .ownCardsLoop = "bomikuUnitTroultdilOnLinerLoopSound",
     .otherCardsLeadIn = "bomikuUnitUnisonSound",
@@ -45,8 +43,6 @@ constexpr LineMode kTroultdilMode{
     .ownFinish = "bomikuUnitTroultdilFinishSound",
     .twoCardFinish = "bomikuUnitPlantinumTregrounFinishSound",  // the asset is spelt so
 };
-
-}  // namespace
 
 void BomikuUnit::setUp() {
   atLabel(kAttached, [this] { announce("bomikuUnitLinerOnLinerSound", kPlainMode); });
@@ -74,7 +70,9 @@ void BomikuUnit::announce(std::string_view key, const LineMode& mode) {
   });
 }
 
-const LineMode& BomikuUnit::modeNow() const { return body().isXtroultdil() ? kTroultdilMode : kPlainMode; }
+const BomikuUnit::LineMode& BomikuUnit::modeNow() const {
+  return body().isXtroultdil() ? kTroultdilMode : kPlainMode;
+}
 
 bool BomikuUnit::holdsOwnCards(const LineMode& mode) const {
   return cardRules().isExistOriginCard(card::kBomiku) && cardRules().isExistOriginCard(mode.partner);

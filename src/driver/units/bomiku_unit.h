@@ -5,8 +5,6 @@
 
 namespace beltsim {
 
-struct LineMode;
-
 // The line unit, a rail engine. It transforms only with its own cards: "bomiku" alone, or with the
 // troultdil piece on, "bomiku" and "fraiklegik". Any other cards go straight to a finish.
 class BomikuUnit : public DriverUnit {
@@ -32,6 +30,11 @@ class BomikuUnit : public DriverUnit {
   void playFinishSound(const MatchResult& match) override;
 
  private:
+  // The sounds of one of its two modes: the bare engine and the engine with the troultdil piece on.
+  struct LineMode;
+  static const LineMode kPlainMode;
+  static const LineMode kTroultdilMode;
+
   void setUp() override;
   BomikuUnitBody& body() const { return child<BomikuUnitBody>("bomikuDriver"); }
   const LineMode& modeNow() const;
