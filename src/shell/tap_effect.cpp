@@ -12,6 +12,8 @@ constexpr std::chrono::milliseconds kLifetime{400};
 
 void TapEffect::start() {
   Stage& stage = root_.stage();
+  // Added by code, it stays above every child that the root's timeline makes.
+  layer_ = &root_.addChild("TapLayer", "tapLayer");
   stage.log().guard("Error Click Screen",
                     [&] { stage.pointers().onStageTap([this](Point point) { onClickStage(point); }); });
 }
@@ -19,7 +21,7 @@ void TapEffect::start() {
 void TapEffect::onClickStage(Point point) {
   Stage& stage = root_.stage();
   stage.log().guard(kStageTapError, [&] {
-    Clip& symbol = root_.addChild("symClick");
+    Clip& symbol = layer_->addChild("symClick");
     symbol.setTransform(Matrix::translation(point));
     stage.timers().setTimeout(kLifetime,
                               [this, held = symbol.shared_from_this()] { removeClickScreenSymbol(*held); });
@@ -27,7 +29,7 @@ void TapEffect::onClickStage(Point point) {
 }
 
 void TapEffect::removeClickScreenSymbol(Clip& symbol) {
-  root_.stage().log().guard(kStageTapError, [&] { root_.removeChild(symbol); });
+  root_.stage().log().guard(kStageTapError, [&] { layer_->removeChild(symbol); });
 }
 
 }  // namespace beltsim

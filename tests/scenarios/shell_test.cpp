@@ -19,7 +19,7 @@ class ShellTest : public testing::Test {
 
   std::vector<Point> tapEffects() {
     std::vector<Point> points;
-    for (const auto& clip : root().children()) {
+    for (const auto& clip : replay.clip("tapLayer").children()) {
       if (clip->symbol().name == "symClick") points.push_back(clip->transform().apply(Point()));
     }
     return points;
