@@ -7,7 +7,7 @@ namespace beltsim {
 void FormCrest::setUp() {
   for (const Side side : kSides) {
     const CardSlot& slot = member().slot(side);
-    if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name);
+    if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name());
   }
   onEveryFrame([this] { showState(); });
 }

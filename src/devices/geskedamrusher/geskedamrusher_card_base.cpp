@@ -21,9 +21,9 @@ void GeskedamrusherCardBase::changeCardFace(std::string_view name) {
 
 const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
   const CardSlot& card = member().itemLeft;
-  if (const GeskedamrusherVoices* own = voicesOfBase(card.base)) return own;
-  stage().log().write(card.originType);
-  return voicesOfOrigin(card.originType);
+  if (const GeskedamrusherVoices* own = voicesOfBase(card.base())) return own;
+  stage().log().write(card.originType());
+  return voicesOfOrigin(card.originType());
 }
 
 void GeskedamrusherCardBase::onCardTap() {
