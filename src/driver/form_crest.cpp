@@ -15,8 +15,7 @@ void FormCrest::setUp() {
 // It makes room for a weapon and for a unit.
 void FormCrest::showState() {
   const bool hasUnit = !member().unitName.empty();
-  const Clip& screen = *parent()->parent();
-  if (screen.child("areaWeapon").currentLabel() != label::kNone) {
+  if (onScreen("areaWeapon").currentLabel() != label::kNone) {
     return gotoAndStop(hasUnit ? "away" : "below");
   }
   gotoAndStop(hasUnit ? "above" : label::kNone);

@@ -16,7 +16,7 @@ void VostrelForm::setUp() {
 void VostrelForm::showState() {
   if (!member().isHenshin || !slot().indriver) return gotoAndStop(label::kNone);
   if (shownCard_ != slot().name()) enterAfresh(label::kActive);
-  const bool isGunShown = parent()->child("areaVostrelWeapon").currentLabel() != label::kNone;
+  const bool isGunShown = onScreen("areaVostrelWeapon").currentLabel() != label::kNone;
   child("projection").gotoAndStop(isGunShown ? "aside" : "centre");
 }
 
