@@ -11,9 +11,7 @@ class BeltAura : public UnitAura {
   using UnitAura::UnitAura;
 
  private:
-  const DriverUnit& unit() const override {
-    return parent()->child<MainDriver>("areaDriver").getUnitDriver();
-  }
+  const DriverUnit& unit() const override { return onScreen<MainDriver>("areaDriver").getUnitDriver(); }
 };
 
 }  // namespace beltsim

@@ -27,7 +27,7 @@ Clip& CardHolder::logoWindow() const {
 
 void CardHolder::showReady() {
   changeCardFace();
-  changeLogoCard(slot().name);
+  changeLogoCard(slot().name());
   isActiveLed_ = false;
   isOverlayArmed_ = false;
   overlay().setVisible(true);
@@ -36,16 +36,16 @@ void CardHolder::showReady() {
 
 void CardHolder::showBackside() {
   Clip& back = child("cardBackside");
-  changeCardBackside(back, slot().name);
+  changeCardBackside(back, slot().name());
   back.onTap([this] { handleCardBackside(); });
 }
 
 void CardHolder::showActive() {
   changeCardFace();
-  showCardFace(child("projectedCard"), slot().name);
+  showCardFace(child("projectedCard"), slot().name());
 }
 
-void CardHolder::changeCardFace() { showCardFace(child("ridecard"), slot().name); }
+void CardHolder::changeCardFace() { showCardFace(child("ridecard"), slot().name()); }
 
 void CardHolder::changeLogoCard(std::string_view name) {
   const auto tryLogo = [this](std::string_view card) {

@@ -41,7 +41,7 @@ class DriverUnit : public ToyClip {
   virtual void onRemoving() {}
 
   // Starts the unit's own call of a card that was pushed in, and gives the voice that the belt waits for.
-  virtual SoundHandle callCard(const CardSlot& slot) { return slot.activeSound; }
+  virtual SoundHandle callCard(const CardSlot& slot) { return slot.card().activeSound; }
   // `side` is that of the card that spoke last.
   virtual void idleLoop(Side side);
   virtual void playHenshinSound(const MatchResult& match);

@@ -19,9 +19,9 @@ constexpr std::string_view kAside = "aside";
 void FormCrest::setUp() {
   for (const Side side : kSides) {
     const CardSlot& slot = member().slot(side);
-    if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name);
+    if (slot.indriver) showCardLogo(child(bySide(side, "logoLeft", "logoRight")), slot.name());
   }
-  const std::string_view pair = parent()->parent()->child<MainDriver>("areaDriver").pairLook();
+  const std::string_view pair = onScreen<MainDriver>("areaDriver").pairLook();
   child("ribbon").gotoAndStop(pair);
   child("halo").gotoAndStop(pair);
   stopsAtStart_ = stage().sound().stopCount();
@@ -35,12 +35,11 @@ bool FormCrest::isPresenting() const {
 }
 
 void FormCrest::showState() {
-  const Clip& screen = *parent()->parent();
-  if (screen.child<FinishShow>("areaFinish").isRunning()) return gotoAndStop(kAside);
+  if (onScreen<FinishShow>("areaFinish").isRunning()) return gotoAndStop(kAside);
   if (!hasPresented_ && isPresenting()) return gotoAndStop(kPresent);
   hasPresented_ = true;
   const bool hasUnit = !member().unitName.empty();
-  if (screen.child("areaWeapon").currentLabel() != label::kNone) return gotoAndStop(hasUnit ? kAway : kBelow);
+  if (onScreen("areaWeapon").currentLabel() != label::kNone) return gotoAndStop(hasUnit ? kAway : kBelow);
   gotoAndStop(hasUnit ? kAbove : label::kNone);
 }
 

@@ -17,10 +17,6 @@ class MenuClip : public ToyClip {
  protected:
   ScreenHost& host() const { return host_; }
 
-  template <typename T = Clip>
-  T& onScreen(std::string_view path) const {
-    return host_.screen().child<T>(path);
-  }
   MainDriver& mainDriver() const { return onScreen<MainDriver>("areaDriver"); }
   VostrelriverBelt& vostrelriverBelt() const { return onScreen<VostrelriverBelt>("areaZaiskbrirriver"); }
 

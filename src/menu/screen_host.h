@@ -11,8 +11,6 @@ namespace beltsim {
 // The shell as the menus see it. They change what is on screen, so they reach further than a toy does.
 class ScreenHost : public Shell {
  public:
-  // The parent of all that a screen places.
-  virtual Clip& screen() = 0;
   virtual Belt& shownBelt() = 0;
   // Sets up a belt's screen afresh, also when it is the one shown.
   virtual void enterBeltScreen(std::string_view beltKey) = 0;

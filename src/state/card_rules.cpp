@@ -11,26 +11,6 @@
 namespace beltsim {
 namespace {
 
-CardSlot slotFor(const CardRecord& card) {
-  return {.name = card.name,
-          .base = card.base,
-          .cardType = card.cardType,
-          .originType = card.originType,
-          .activeSound = card.activeSound,
-          .onlyNameSound = card.onlySound,
-          .vostrelNameSound = card.vostrelNameSound,
-          .vostrelHenshinSound = card.vostrelHenshinSound,
-          .vostrelFinishNameSound = card.vostrelFinishNameSound,
-          .vostrelFinalNameSound = card.vostrelFinalNameSound,
-          .vostrelFinalHenshinSound = card.vostrelFinalHenshinSound,
-          .vostrelFinalAttackSound = card.vostrelFinalAttackSound,
-          .yilpaskeltNameSound = card.yilpaskeltNameSound,
-          .bomikuNameSound = card.bomikuNameSound,
-          .plonturfaUnitNameSound = card.plonturfaUnitNameSound,
-          .bimjixNameSound = card.bimjixNameSound,
-          .bimjixHenshinSound = card.bimjixHenshinSound};
-}
-
 bool isRowOf(const ComboRow& row, std::string_view x, std::string_view y) {
   if (row.name.size() != x.size() + 1 + y.size()) return false;
   return (row.firstBase() == x && row.secondBase() == y) || (row.firstBase() == y && row.secondBase() == x);
@@ -41,7 +21,7 @@ bool isRowOf(const ComboRow& row, std::string_view x, std::string_view y) {
 bool CardRules::findInArray(std::string_view name, Side side) {
   const CardRecord* card = catalogue_.find(name);
   if (card == nullptr) return false;
-  member_.slot(side) = slotFor(*card);
+  member_.slot(side).fill(*card);
   oldCardType(side) = card->cardType;
   return true;
 }
@@ -64,21 +44,20 @@ SoundHandle CardRules::findCardTregrounGun(std::string_view name) const {
 void CardRules::clearDataCard(Side side) {
   member_.isHenshin = false;
   member_.isFinish = false;
-  CardSlot& slot = member_.slot(side);
-  slot = {.originType = slot.originType};
+  member_.slot(side).empty();
   oldCardType(side) = {};
 }
 
 bool CardRules::isExistCard(std::string_view name) const {
-  return member_.itemLeft.name == name || member_.itemRight.name == name;
+  return member_.itemLeft.name() == name || member_.itemRight.name() == name;
 }
 
 bool CardRules::isExistOriginCard(std::string_view base) const {
-  return member_.itemLeft.base == base || member_.itemRight.base == base;
+  return member_.itemLeft.base() == base || member_.itemRight.base() == base;
 }
 
 MatchResult CardRules::checkMatchSound(bool isModeSpecial) const {
-  return matchBases(member_.itemLeft.base, member_.itemRight.base, isModeSpecial);
+  return matchBases(member_.itemLeft.base(), member_.itemRight.base(), isModeSpecial);
 }
 
 MatchResult CardRules::checkMatchSound(std::string_view a, std::string_view b, bool isModeSpecial) const {
@@ -86,8 +65,8 @@ MatchResult CardRules::checkMatchSound(std::string_view a, std::string_view b, b
 }
 
 bool CardRules::isExistNumberTenCard() const {
-  if (member_.itemLeft.name == card::kBlank) return isNumberTenCard(member_.itemRight.name);
-  return member_.itemRight.name == card::kBlank && isNumberTenCard(member_.itemLeft.name);
+  if (member_.itemLeft.name() == card::kBlank) return isNumberTenCard(member_.itemRight.name());
+  return member_.itemRight.name() == card::kBlank && isNumberTenCard(member_.itemLeft.name());
 }
 
 bool CardRules::isExistNumberTenCard(std::string_view name) { return isNumberTenCard(name); }
@@ -97,7 +76,7 @@ std::optional<Partner> CardRules::findPartner(bool isModeSpecial) {
   const Side heldSide = member_.itemLeft.isEmpty() ? Side::kRight : Side::kLeft;
   member_.isMenuLeft = heldSide == Side::kLeft;
 
-  const std::string_view held = member_.slot(heldSide).name;
+  const std::string_view held = member_.slot(heldSide).name();
   const std::string_view heldMarker = markerOf(held);
   for (const bool anyMarker : {false, true}) {
     for (const CardRecord& candidate : catalogue_.BUCKLE()) {
@@ -128,8 +107,8 @@ MatchResult CardRules::matchBases(std::string_view x, std::string_view y, bool i
   return {.henshinSound = row->henshinSound,
           .finishSound = row->finishSound,
           .isBestMatch = true,
-          .isFantaCosmic = member_.itemLeft.originType == category::kCosmic ||
-                           member_.itemRight.originType == category::kCosmic};
+          .isFantaCosmic = member_.itemLeft.originType() == category::kCosmic ||
+                           member_.itemRight.originType() == category::kCosmic};
 }
 
 }  // namespace beltsim

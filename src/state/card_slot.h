@@ -2,37 +2,44 @@
 
 #include <string_view>
 
-#include "runtime/sound_handle.h"
+#include "catalogue/card_record.h"
 
 namespace beltsim {
 
-// One card slot of a belt, filled from the card's record. It is empty, or its card is chosen, or its card
-// is pushed in. An empty text and a null handle both mean "none".
-struct CardSlot {
+// One card slot of a belt. It is empty, or its card is chosen, or its card is pushed in. It holds the
+// catalogue's own record of the card, so its voices are the very handles of the record; an empty slot
+// shows a record with no name and no voices.
+class CardSlot {
+ public:
   bool indriver = false;  // the card is pushed in
-  std::string_view name;
-  std::string_view base;
-  std::string_view cardType;
-  std::string_view originType;  // outlasts the card: emptying the slot keeps it
 
-  SoundHandle activeSound;
-  SoundHandle onlyNameSound;
-  SoundHandle vostrelNameSound;
-  SoundHandle vostrelHenshinSound;
-  SoundHandle vostrelFinishNameSound;
-  SoundHandle vostrelFinalNameSound;
-  SoundHandle vostrelFinalHenshinSound;
-  SoundHandle vostrelFinalAttackSound;
-  SoundHandle yilpaskeltNameSound;
-  SoundHandle bomikuNameSound;
-  SoundHandle plonturfaUnitNameSound;
-  SoundHandle bimjixNameSound;
-  SoundHandle bimjixHenshinSound;
+  // Chooses a card, which is not pushed in yet.
+  void fill(const CardRecord& card) {
+    card_ = &card;
+    originType_ = card.originType;
+    indriver = false;
+  }
+  // Takes the card away. Its origin outlasts it, until the next card.
+  void empty() {
+    card_ = nullptr;
+    indriver = false;
+  }
 
-  bool isEmpty() const { return name.empty(); }
+  const CardRecord& card() const { return card_ != nullptr ? *card_ : kNoCard; }
+  std::string_view name() const { return card().name; }
+  std::string_view base() const { return card().base; }
+  std::string_view cardType() const { return card().cardType; }
+  std::string_view originType() const { return originType_; }
 
+  bool isEmpty() const { return card_ == nullptr; }
   // Holds a card that has not been pushed in.
   bool isChosen() const { return !isEmpty() && !indriver; }
+
+ private:
+  static constexpr CardRecord kNoCard{};
+
+  const CardRecord* card_ = nullptr;
+  std::string_view originType_;
 };
 
 }  // namespace beltsim

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "runtime/clip.h"
 #include "runtime/sound_factory.h"
 #include "state/card_rules.h"
 #include "state/korweir_member.h"
@@ -14,6 +15,8 @@ namespace beltsim {
 class Shell : public SoundFactory {
  public:
   virtual KorweirMember& korweirMember() = 0;
+  // The parent of all that a screen places.
+  virtual Clip& screen() = 0;
   virtual const Catalogue& catalogue() const = 0;
   virtual CardRules& cardRules() = 0;
   virtual bool isDaybreak() const = 0;

@@ -23,6 +23,13 @@ class ToyClip : public Clip {
 
   void lightStage(StageLight light) const { shell_.lightStage(light); }
 
+  // What the screen places at a path, such as its weapon area: found from the screen, so that it does not
+  // matter how deep the art puts the clip that asks.
+  template <typename T = Clip>
+  T& onScreen(std::string_view path) const {
+    return shell_.screen().child<T>(path);
+  }
+
   // A new handle of the sound with this key.
   SoundHandle sound(std::string_view key) const { return shell_.commonSoundNeo(key); }
 

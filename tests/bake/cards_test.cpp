@@ -59,7 +59,7 @@ TEST(Cards, ANameGivesTheFrameAndTheLinesOfThePlate) {
 
 TEST(Cards, AMissingFigureOrAnUnknownValueIsRefused) {
   const ScratchFolder cards;
-  for (const char* part : {"shapes.svg", "frames/RB.svg", "categories/insect.svg"}) {
+  for (const char* part : {"shapes.svg", "frames/RB.svg", "categories/insect.svg", "figures/parts.svg"}) {
     cards.write(part, "<svg/>");
   }
   cards.write("logo.svg", "<svg>${parts}${colour}</svg>");

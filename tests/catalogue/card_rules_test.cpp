@@ -21,7 +21,7 @@ class Rules : public LoadedCatalogue {
 
 TEST_F(Rules, ALookupReplacesTheWholeSlotAndNothingElse) {
   hold("sendma", "bomikuEX");
-  EXPECT_EQ(member_.itemLeft.vostrelFinalAttackSound, card("sendma").vostrelFinalAttackSound);
+  EXPECT_EQ(&member_.itemLeft.card(), &card("sendma"));
   member_.itemLeft.indriver = member_.isHenshin = member_.isFinish = true;
 
   EXPECT_FALSE(rules_.findInArray("none", Side::kLeft));
@@ -30,8 +30,8 @@ TEST_F(Rules, ALookupReplacesTheWholeSlotAndNothingElse) {
 
   EXPECT_TRUE(rules_.findInArray("troultdil1DB", Side::kLeft));
   EXPECT_TRUE(member_.itemLeft.isChosen());
-  EXPECT_EQ(member_.itemLeft.onlyNameSound, card("troultdil1").onlySound);
-  EXPECT_FALSE(member_.itemLeft.vostrelFinalAttackSound);
+  EXPECT_EQ(member_.itemLeft.card().onlySound, card("troultdil1").onlySound);
+  EXPECT_FALSE(member_.itemLeft.card().vostrelFinalAttackSound);
   EXPECT_TRUE(member_.isHenshin && member_.isFinish);
   EXPECT_EQ(rules_.getCardTypeLeft(), "insect");
   EXPECT_EQ(rules_.getCardTypeRight(), "vehicle");
@@ -45,12 +45,12 @@ TEST_F(Rules, EmptyingASlotEndsTheTransformationAndKeepsTheOrigin) {
   member_.itemLeft.indriver = member_.isHenshin = member_.isFinish = member_.isReadyFinish = true;
   rules_.clearDataCardLeft();
   EXPECT_TRUE(member_.itemLeft.isEmpty());
-  EXPECT_FALSE(member_.itemLeft.indriver || member_.itemLeft.activeSound);
-  EXPECT_EQ(member_.itemLeft.originType, "cosmic");
+  EXPECT_FALSE(member_.itemLeft.indriver || member_.itemLeft.card().activeSound);
+  EXPECT_EQ(member_.itemLeft.originType(), "cosmic");
   EXPECT_EQ(rules_.getCardTypeLeft(), "");
   EXPECT_FALSE(member_.isHenshin || member_.isFinish);
   EXPECT_TRUE(member_.isReadyFinish);
-  EXPECT_EQ(member_.itemRight.name, "turvlezour");
+  EXPECT_EQ(member_.itemRight.name(), "turvlezour");
 }
 
 TEST_F(Rules, TheOtherItemAndTheGunIgnoreUnknownNames) {

@@ -122,6 +122,28 @@ TEST_F(PastHeroBelt, AnAddOnSilencesTheHandlesUntilItIsTakenOff) {
   EXPECT_EQ(push("sendma"), kPush);
 }
 
+// With an add-on on, the handles stay still; so a unit that outlasted a switch would silence them for good.
+TEST_F(PastHeroBelt, ABeltSwitchTakesTheUnitOffSoThatTheHandlesAnswer) {
+  struct Row {
+    const char* belt;  // where the unit goes on; from there the belt button comes here
+    const char* unitButton;
+    const char* unit;
+  };
+  const Row rows[] = {
+      {"menuItemTregroun", "displayHenshinUnit", "menuItemYilpaskelt"},
+      {"menuItemVostrelriver", "displayHenshinWusral.activeButton", "menuItemStojelriser"},
+  };
+  for (const auto& [belt, unitButton, unit] : rows) {
+    SCOPED_TRACE(unit);
+    choose("beltButton", belt);
+    choose(unitButton, unit);
+    enterScreen();
+    EXPECT_EQ(push("sendma"), kPush);
+    EXPECT_THAT(work(), ElementsAre("stop", "stop", kClose, kCall, "vostrelSendmaNameSound",
+                                    "vostrelSendmaHenshinSound", "vostrelriverHenshinEndSound"));
+  }
+}
+
 TEST_F(PastHeroBelt, OnlyTheFirstMenuAfterEachEntryOpensOnTheHeroes) {
   for (int entry = 0; entry < 2; ++entry) {
     tap("selectCardLeft");

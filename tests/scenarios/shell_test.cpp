@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "scenarios/player.h"
 #include "shell/simulator_root.h"
@@ -104,6 +105,31 @@ TEST_F(ShellTest, AMalformedLineIsAnsweredWithAnErrorAndNothingElse) {
   const std::string cut = testing::TempDir() + "beltsim cut";
   EXPECT_THAT(say("shot " + cut + std::string(1, '\0') + ".png"), StartsWith("error "));
   EXPECT_FALSE(std::filesystem::remove(cut));
+}
+
+// A finger that comes down on a control sinks it in the very next picture, with no time passing; lifted
+// elsewhere, it leaves the picture as it was.
+TEST(Press, SinksEachControlOfTheMainScreenAtOnce) {
+  Player player;
+  Replay& replay = player.replay();
+  std::istringstream listed(replay.answer("controls"));
+  int controls = 0;
+  for (std::string word, path; listed >> word && word == "control"; listed.ignore(64, '\n')) {
+    listed >> path;
+    ++controls;
+    Scene before;
+    Scene pressed;
+    Scene lifted;
+    replay.stage().draw(before);
+    replay.press(replay.pointOn(path));
+    replay.stage().draw(pressed);
+    replay.release({-100, -100});
+    replay.stage().draw(lifted);
+    EXPECT_TRUE(pressed != before) << path;
+    EXPECT_TRUE(lifted == before) << path;
+  }
+  EXPECT_GE(controls, 9);  // both handles and all the bar buttons
+  EXPECT_THAT(player.takeHeard(), testing::IsEmpty());
 }
 
 TEST(MissingAssets, AreNamedInTheLogAndBreakNothingElse) {

@@ -64,7 +64,7 @@ void BimjixriverBelt::onSecondSlot() {
   if (!second_.isScanCard) return scan(second_);
   ++numberCard2Indriver_;
   activate(second_.slot);
-  play(drainSound_).then([this] { return member().itemRight.bimjixHenshinSound; });
+  play(drainSound_).then([this] { return member().itemRight.card().bimjixHenshinSound; });
 }
 
 void BimjixriverBelt::onSecondCardButton() {
@@ -92,7 +92,7 @@ void BimjixriverBelt::scan(Bay& bay) {
   child(bay.slot).gotoAndPlay(label::kReady);
   bay.isScanCard = true;
   play(scanSound_)
-      .then([this, &bay] { return member().slot(bay.side).bimjixNameSound; })
+      .then([this, &bay] { return member().slot(bay.side).card().bimjixNameSound; })
       .thenLoop(scannedLoopSound_);
 }
 
@@ -142,8 +142,8 @@ void BimjixriverBelt::changeCardFace(Bay& bay, std::string_view name) {
   rest(bay.slot);
   if (!showFace(bay.slot, name, bay.faceError)) return;
   const CardSlot& slot = member().slot(bay.side);
-  bay.existingSymbolInstanceName = name == kNoCard ? kNoCard : slot.base;
-  bay.originNameCard = name == kNoCard ? kNoCard : slot.name;
+  bay.existingSymbolInstanceName = name == kNoCard ? kNoCard : slot.base();
+  bay.originNameCard = name == kNoCard ? kNoCard : slot.name();
 }
 
 void BimjixriverBelt::changeCardInside(const Bay& bay) {

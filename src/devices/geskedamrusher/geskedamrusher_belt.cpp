@@ -80,7 +80,7 @@ void GeskedamrusherBelt::transformBelt() {
 SoundHandle GeskedamrusherBelt::standbyLoop() const {
   if (!canTransform()) return {};
   if (!cardBase().isOther()) return plainLoopSound_;
-  return member().itemLeft.originType == category::kOccult ? occultLoopSound_ : otherLoopSound_;
+  return member().itemLeft.originType() == category::kOccult ? occultLoopSound_ : otherLoopSound_;
 }
 
 void GeskedamrusherBelt::showState() const {

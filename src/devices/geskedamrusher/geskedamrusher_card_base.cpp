@@ -21,10 +21,10 @@ void GeskedamrusherCardBase::changeCardFace(std::string_view name) {
 
 const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
   const CardSlot& card = member().itemLeft;
-  if (const GeskedamrusherVoices* own = voicesOfBase(card.base)) return own;
+  if (const GeskedamrusherVoices* own = voicesOfBase(card.base())) return own;
   // Meant: the log names the origin whose shared voices stand in, and scripts of the replay tool read it.
-  stage().log().write(card.originType);
-  return voicesOfOrigin(card.originType);
+  stage().log().write(card.originType());
+  return voicesOfOrigin(card.originType());
 }
 
 void GeskedamrusherCardBase::onCardTap() {

@@ -14,7 +14,7 @@ void GeskedamrusherForm::showState() {
   gotoAndPlay(label::kActive);
   // An empty base transforms too, by the origin of the card that it last held.
   const CardSlot& card = member().itemLeft;
-  showCardLogo(child("logoWindow"), card.isEmpty() ? kNoCard : card.name);
+  showCardLogo(child("logoWindow"), card.isEmpty() ? kNoCard : card.name());
 }
 
 }  // namespace beltsim

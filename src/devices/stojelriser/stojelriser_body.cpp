@@ -60,22 +60,22 @@ void StojelriserBody::onAttackButton() {
 void StojelriserBody::playHenshinSound() {
   member().isHenshin = true;
   lightStage(StageLight::kTransformation);
-  if (slot().base == card::kVostrel) {
-    play(slot().vostrelFinalNameSound).then(voice(&CardSlot::vostrelFinalHenshinSound));
-  } else if (slot().vostrelFinalNameSound) {
+  if (slot().base() == card::kVostrel) {
+    play(slot().card().vostrelFinalNameSound).then(voice(&CardRecord::vostrelFinalHenshinSound));
+  } else if (slot().card().vostrelFinalNameSound) {
     play(goGoSound_)
-        .then(voice(&CardSlot::vostrelFinalNameSound))
-        .then(voice(&CardSlot::vostrelFinalHenshinSound))
+        .then(voice(&CardRecord::vostrelFinalNameSound))
+        .then(voice(&CardRecord::vostrelFinalHenshinSound))
         .then(endHenshinSound_);
   } else {
-    play(slot().vostrelFinishNameSound).then(henshinOtherSound_).then(endHenshinSound_);
+    play(slot().card().vostrelFinishNameSound).then(henshinOtherSound_).then(endHenshinSound_);
   }
 }
 
 void StojelriserBody::playFinalAttack() {
-  const SoundHandle ownAttack = slot().vostrelFinalAttackSound;
+  const SoundHandle ownAttack = slot().card().vostrelFinalAttackSound;
   lightStage(StageLight::kFinish);
-  play(ownAttack ? ownAttack : slot().vostrelFinishNameSound)
+  play(ownAttack ? ownAttack : slot().card().vostrelFinishNameSound)
       .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
 }
 

@@ -11,7 +11,7 @@ void StojelriserCardHolder::setUp() {
 
 void StojelriserCardHolder::showCard() {
   Clip& ridecard = child("ridecard");
-  showCardFace(ridecard, slot().name);
+  showCardFace(ridecard, slot().name());
   ridecard.onTap([this] { pushCard(); });
 }
 

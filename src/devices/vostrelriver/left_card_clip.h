@@ -24,11 +24,11 @@ class LeftCardClip : public Base {
 
  protected:
   CardSlot& slot() const { return this->member().itemLeft; }
-  bool isPastHeroCard() const { return slot().originType == origin::kVostrel; }
+  bool isPastHeroCard() const { return slot().originType() == origin::kVostrel; }
 
   // A chain step: this voice of whichever card is in the slot when the step's turn comes.
-  std::function<SoundHandle()> voice(SoundHandle CardSlot::*field) const {
-    return [this, field] { return slot().*field; };
+  std::function<SoundHandle()> voice(SoundHandle CardRecord::*field) const {
+    return [this, field] { return slot().card().*field; };
   }
 };
 

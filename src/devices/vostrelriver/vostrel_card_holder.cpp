@@ -5,8 +5,8 @@
 namespace beltsim {
 
 void VostrelCardHolder::setUp() {
-  atLabel(vostrel_holder::kBack, [this] { changeCardBackside(child("cardBackside"), slot().name); });
-  atLabel(vostrel_holder::kOpen, [this] { showCardFace(child("ridecard"), slot().name); });
+  atLabel(vostrel_holder::kBack, [this] { changeCardBackside(child("cardBackside"), slot().name()); });
+  atLabel(vostrel_holder::kOpen, [this] { showCardFace(child("ridecard"), slot().name()); });
   onTap([this] { onCardTap(); });
 }
 

@@ -7,7 +7,7 @@ namespace beltsim {
 void VostrelForm::setUp() {
   atLabel(label::kNone, [this] { shownCard_ = {}; });
   atLabel(label::kActive, [this] {
-    shownCard_ = slot().name;
+    shownCard_ = slot().name();
     showCardFace(child("hero"), shownCard_);
   });
   onEveryFrame([this] { showState(); });
@@ -15,8 +15,8 @@ void VostrelForm::setUp() {
 
 void VostrelForm::showState() {
   if (!member().isHenshin || !slot().indriver) return gotoAndStop(label::kNone);
-  if (shownCard_ != slot().name) enterAfresh(label::kActive);
-  const bool isGunShown = parent()->child("areaVostrelWeapon").currentLabel() != label::kNone;
+  if (shownCard_ != slot().name()) enterAfresh(label::kActive);
+  const bool isGunShown = onScreen("areaVostrelWeapon").currentLabel() != label::kNone;
   child("projection").gotoAndStop(isGunShown ? "aside" : "centre");
 }
 

@@ -88,10 +88,10 @@ void VostrelriverBelt::playHenshinSound() {
 // The own hero's card alone, without a marker, goes without the calls around its voices.
 void VostrelriverBelt::playTransformation() {
   lightStage(StageLight::kTransformation);
-  const bool hasCalls = slot().name != card::kVostrel;
+  const bool hasCalls = slot().name() != card::kVostrel;
   SoundChain steps = play(closeSound_);
   if (hasCalls) steps.then(gorgeousSound_);
-  steps.then(voice(&CardSlot::vostrelNameSound)).then(voice(&CardSlot::vostrelHenshinSound));
+  steps.then(voice(&CardRecord::vostrelNameSound)).then(voice(&CardRecord::vostrelHenshinSound));
   if (hasCalls) steps.then([this] { return isPastHeroCard() ? henshinEndSound_ : SoundHandle(); });
 }
 
@@ -99,7 +99,7 @@ void VostrelriverBelt::playFinisher() {
   play(closeSound_).thenDo([this] {
     lightStage(StageLight::kFinish);
     SoundChain steps = chain();
-    if (slot().vostrelFinishNameSound) steps.then(slot().vostrelFinishNameSound);
+    if (slot().card().vostrelFinishNameSound) steps.then(slot().card().vostrelFinishNameSound);
     steps.then(finishSound_);
   });
 }

@@ -88,8 +88,8 @@ FlagPair BomikuUnit::henshinFlagPair() const {
 
 // Here the belt waits for the unit's call, not for the card's own voice.
 SoundHandle BomikuUnit::callCard(const CardSlot& slot) {
-  play(slot.activeSound);
-  return slot.bomikuNameSound;
+  play(slot.card().activeSound);
+  return slot.card().bomikuNameSound;
 }
 
 void BomikuUnit::idleLoop(Side /*side*/) {
@@ -117,8 +117,8 @@ void BomikuUnit::playFinishSound(const MatchResult& /*match*/) {
     play(sound(mode.ownFinish));
     return;
   }
-  play(member().itemLeft.bomikuNameSound)
-      .then(member().itemRight.bomikuNameSound)
+  play(member().itemLeft.card().bomikuNameSound)
+      .then(member().itemRight.card().bomikuNameSound)
       .then(sound(mode.twoCardFinish));
 }
 

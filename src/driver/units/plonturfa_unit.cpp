@@ -49,12 +49,12 @@ void PlonturfaUnit::dock() {
 }
 
 SoundHandle PlonturfaUnit::callCard(const CardSlot& slot) {
-  play(slot.plonturfaUnitNameSound).then(sound("plonturfaUnitRainbowReadCardSound"));
-  return slot.activeSound;
+  play(slot.card().plonturfaUnitNameSound).then(sound("plonturfaUnitRainbowReadCardSound"));
+  return slot.card().activeSound;
 }
 
 void PlonturfaUnit::idleLoop(Side side) {
-  const bool isOwnCard = std::ranges::count(kOwnCards, member().slot(side).base) != 0;
+  const bool isOwnCard = std::ranges::count(kOwnCards, member().slot(side).base()) != 0;
   switchToLoop(isOwnCard ? kOwnLoop : "plonturfaUnitOtherCardLoopSound");
 }
 
@@ -78,7 +78,7 @@ void PlonturfaUnit::callCardsByName() {
 }
 
 SoundChain PlonturfaUnit::callIfHeld(const CardSlot& slot) {
-  return slot.isEmpty() ? chain() : play(slot.plonturfaUnitNameSound);
+  return slot.isEmpty() ? chain() : play(slot.card().plonturfaUnitNameSound);
 }
 
 void PlonturfaUnit::finishReadyLoop() {

@@ -30,8 +30,8 @@ void TregroufestulsainUnit::switchOn() {
 }
 
 SoundHandle TregroufestulsainUnit::callCard(const CardSlot& slot) {
-  play(slot.onlyNameSound).then(sound("geskedamdriverAddSound"));
-  return slot.activeSound;
+  play(slot.card().onlySound).then(sound("geskedamdriverAddSound"));
+  return slot.card().activeSound;
 }
 
 void TregroufestulsainUnit::idleLoop(Side /*side*/) {

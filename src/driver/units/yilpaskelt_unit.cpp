@@ -22,8 +22,8 @@ void YilpaskeltUnit::onBeltOpening() {
 }
 
 SoundHandle YilpaskeltUnit::callCard(const CardSlot& slot) {
-  play(slot.yilpaskeltNameSound);
-  return slot.activeSound;
+  play(slot.card().yilpaskeltNameSound);
+  return slot.card().activeSound;
 }
 
 void YilpaskeltUnit::idleLoop(Side /*side*/) {

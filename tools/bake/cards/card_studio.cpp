@@ -122,8 +122,8 @@ CardStudio::Values CardStudio::valuesOf(const CardLook& look) {
   const std::string folder = figureFolder(card);
   const std::string marker(markerOf(card.name));
 
-  std::string parts = frameParts(look.frame) + file("categories/" + std::string(card.cardType)).content();
-  if (std::filesystem::exists(pathOf(folder + "parts"))) parts += file(folder + "parts").content();
+  std::string parts = frameParts(look.frame) + file("categories/" + std::string(card.cardType)).content() +
+                      file("figures/parts").content();
   const std::string figure = file(folder + std::string(card.base)).content();
   parts += R"(<defs><g id="card_figure" class=")" + (marker.empty() ? "plain" : marker) + " card-" +
            std::string(card.name) + "\">" + figure + "</g></defs>";
