@@ -66,6 +66,7 @@ struct Placement {
   bool isLight = false;
   bool isHidden = false;
   bool isAnew = false;
+  bool waits = false;  // its motions run only when replayed, not when it is made
 };
 
 // A place that takes taps.
