@@ -75,6 +75,7 @@ void StojelriserBody::playHenshinSound() {
 void StojelriserBody::playFinalAttack() {
   const SoundHandle ownAttack = slot().vostrelFinalAttackSound;
   lightStage(StageLight::kFinish);
+  parentStojelRiser().child("strike").gotoAndPlay("rise");
   play(ownAttack ? ownAttack : slot().vostrelFinishNameSound)
       .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
 }
