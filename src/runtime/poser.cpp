@@ -2,8 +2,15 @@
 
 namespace beltsim {
 
+namespace {
+
+// Old enough for every once and repeat motion to be over.
+constexpr std::int64_t kLongAgo = std::int64_t{1} << 40;
+
+}  // namespace
+
 Poser::Poser(const Placement& placement, int parentFrame, std::int64_t now)
-    : placement_(&placement), bornAt_(now) {
+    : placement_(&placement), bornAt_(placement.waits ? now - kLongAgo : now) {
   follow(parentFrame);
 }
 

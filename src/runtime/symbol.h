@@ -66,7 +66,8 @@ struct Placement {
   bool isLight = false;
   bool isHidden = false;
   bool isAnew = false;
-  int line = 0;  // of its `put`, in its clip's sheet
+  bool waits = false;  // its motions run only when replayed, not when it is made
+  int line = 0;        // of its `put`, in its clip's sheet
 };
 
 // A place that takes taps.

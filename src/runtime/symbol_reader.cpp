@@ -190,6 +190,8 @@ class SymbolReader {
       placed.isHidden = true;
     } else if (line.take("anew")) {
       placed.isAnew = true;
+    } else if (line.take("waits")) {
+      placed.waits = true;
     } else {
       return false;
     }

@@ -11,8 +11,15 @@ class ImpactCue : public Clip {
   void setUp() override;
   void showState();
   bool isRingingOut() const;
+  virtual void onHit() {}
 
   bool wasRingingOut_ = false;
+};
+
+// The cue of a finish: its hit also shakes every rig on the stage.
+class StrikeCue : public ImpactCue {
+ private:
+  void onHit() override;
 };
 
 }  // namespace beltsim

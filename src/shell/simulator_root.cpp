@@ -8,6 +8,7 @@
 #include "driver/led_labels.h"
 #include "menu/menu_clips.h"
 #include "shell/impact_cue.h"
+#include "shell/quake.h"
 #include "shell/splash_play_button.h"
 #include "shell/voice_fade.h"
 
@@ -22,6 +23,8 @@ constexpr int kBannerHeight = 50;
 SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
     : advertUnitId_(settings.advertUnitId), adverts_(stage), probe_(*this, settings.probeUrl) {
   stage.clips().bind<ImpactCue>("ImpactCue");
+  stage.clips().bind<StrikeCue>("StrikeCue");
+  stage.clips().bind<Quake>("Quake");
   stage.clips().bind<VoiceFade>("VoiceFade");
   bindDriverClips(stage.clips(), *this);
   bindDeviceClips(stage.clips(), *this);

@@ -46,6 +46,10 @@ clip Panel
   put dot at 100 100 scale 50
     repeat 2 0 | 3 alpha .5 | 6
 
+clip Rig
+  put dot in 1 waits
+    once 0 | 3 x 30 | 6
+
 clip Cover
   hit 0 0 200 200
   use pad above 100
@@ -183,6 +187,19 @@ TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
   EXPECT_FLOAT_EQ(atRest.back().transform.tx, 100);
   wait(100ms);
   EXPECT_EQ(scene(), atRest);
+}
+
+TEST_F(StageTest, AWaitingMotionRunsOnlyWhenReplayed) {
+  Clip& rig = stage.top().addChild("Rig");
+  for (int frame = 0; frame < 6; ++frame) {
+    wait(34ms);
+    EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+  }
+  rig.gotoAndPlay(1);
+  wait(100ms);
+  EXPECT_GT(scene().back().transform.tx, 15);
+  wait(200ms);
+  EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
 }
 
 TEST_F(StageTest, ATapIsAPressAndAReleaseOnOneControl) {

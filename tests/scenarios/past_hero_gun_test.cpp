@@ -20,17 +20,19 @@ TEST_F(PastHeroGun, TheCountAndTheLastCardChooseTheFinisher) {
     int cards;
     const char* hero;
     const char* creature;
+    const char* strike;  // the blow grows with the cards
   } rows[] = {
-      {5, "vostrelmagnumFinishMaximumSound", "vostrelMagnumTiltwomFinishMaximumSound"},
-      {1, "vostrelmagnumFinishOneSound", "vostrelMagnumTiltwomFinishOneSound"},
-      {2, "vostrelmagnumFinishTwoSound", "vostrelMagnumTiltwomFinishTwoSound"},
-      {3, "vostrelmagnumFinishThreeSound", "vostrelMagnumTiltwomFinishThreeSound"},
+      {5, "vostrelmagnumFinishMaximumSound", "vostrelMagnumTiltwomFinishMaximumSound", "max"},
+      {1, "vostrelmagnumFinishOneSound", "vostrelMagnumTiltwomFinishOneSound", "one"},
+      {2, "vostrelmagnumFinishTwoSound", "vostrelMagnumTiltwomFinishTwoSound", "two"},
+      {3, "vostrelmagnumFinishThreeSound", "vostrelMagnumTiltwomFinishThreeSound", "three"},
   };
   for (const auto& row : rows) {
     for (const auto& [last, finisher] : {std::pair{"sendma", row.hero}, {"troultdil1", row.creature}}) {
       for (int card = 1; card < row.cards; ++card) feedGun("yaiser");
       feedGun(last);
       expectShot(finisher);
+      EXPECT_EQ(label("vostrelMagnumWP.strike"), row.strike);
     }
   }
   expectShot("vostrelmagnumAttackSound");

@@ -155,6 +155,18 @@ TEST_F(ScanningBelt, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
   EXPECT_EQ(armAndFire().back(), "bimjixriverBimjixBreakingSound");
 }
 
+TEST_F(ScanningBelt, TheBlowGrowsWithTheSecondCardsPushes) {
+  transformWith("meifrogoul");
+  armAndFire();
+  EXPECT_EQ(label("strike"), "slash");
+  pushSecond("sliha", 3);
+  armAndFire();
+  EXPECT_EQ(label("strike"), "rain");
+  tap(kSecondSlot);
+  armAndFire();
+  EXPECT_EQ(label("strike"), "sacrifice");
+}
+
 TEST_F(ScanningBelt, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
   transformWith("meifrogoul");
   pushSecond("sliha", 1);

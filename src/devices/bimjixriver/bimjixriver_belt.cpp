@@ -9,6 +9,7 @@ namespace beltsim {
 namespace {
 
 constexpr std::string_view kLever = "areaLever";
+constexpr std::string_view kStrike = "strike";
 constexpr int kPushesToDrain = 4;
 
 }  // namespace
@@ -118,7 +119,10 @@ void BimjixriverBelt::fireFinisher() {
   member().isFinish = false;
   const bool hasSecond = second_.hasCard();
   play(hasSecond ? secondFireSound_ : leverSound_)
-      .thenDo([this] { lightUp(StageLight::kFinish); })
+      .thenDo([this, hasSecond] {
+        lightUp(StageLight::kFinish);
+        child(kStrike).gotoAndPlay(strikeOf(hasSecond));
+      })
       .then([this, hasSecond] {
         const Finishers& finishers = sequence_.numberReadyScan1().finishers;
         if (!hasSecond) return sound(finishers.alone);
@@ -132,6 +136,7 @@ void BimjixriverBelt::startOver(std::string_view name) {
   rest(kLever);
   rest("areaLed");
   rest("outburst");
+  rest(kStrike);
   isOpenLever_ = false;
   changeCardFace(first_, name);
 }
@@ -160,6 +165,12 @@ bool BimjixriverBelt::showFace(std::string_view holder, std::string_view name, s
 }
 
 bool BimjixriverBelt::isDrained() const { return numberCard2Indriver_ >= kPushesToDrain; }
+
+// The more the second card has been pushed, the harder the blow.
+std::string_view BimjixriverBelt::strikeOf(bool hasSecond) const {
+  if (!hasSecond) return "slash";
+  return isDrained() ? "sacrifice" : "rain";
+}
 
 void BimjixriverBelt::lightUp(StageLight light) {
   lightStage(light);

@@ -53,6 +53,7 @@ class BimjixriverBelt : public SecondaryBelt, public CardReceiver {
   void changeCardFaceInside(const Bay& bay, std::string_view name);
   bool showFace(std::string_view holder, std::string_view name, std::string_view errorPrefix);
   bool isDrained() const;
+  std::string_view strikeOf(bool hasSecond) const;
 
   void lightUp(StageLight light);
   void showState() const;

@@ -61,6 +61,7 @@ void GeskedamrusherBelt::onActionButton() {
   if (std::exchange(member().isFinish, false)) {
     play(breakSound_);
     child(kExhaust).gotoAndPlay(kLongBlast);
+    child("strike").gotoAndPlay("ram");
     lightStage(StageLight::kFinish);
   } else {
     play(attackSound_);

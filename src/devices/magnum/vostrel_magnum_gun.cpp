@@ -11,10 +11,12 @@ namespace beltsim {
 namespace {
 
 struct Count {
-  std::string_view label;
+  std::string_view label;  // also the strike's: it grows with the cards
   std::string_view heroFinisher;
   std::string_view otherFinisher;
 };
+
+constexpr std::string_view kRideStrike = "ride";
 
 // By the number of cards.
 constexpr Count kCounts[] = {
@@ -65,16 +67,17 @@ void VostrelMagnumGun::onTrigger() {
   activate("activeButton");
   stopAllSounds();
   if (std::exchange(isFinish_, false)) {
-    return fireFinisher(isFinishCard() ? attackRideFinishSound_ : emptyFinishSound_);
+    return fireFinisher(isFinishCard() ? attackRideFinishSound_ : emptyFinishSound_, kRideStrike);
   }
   if (isFinishCard()) return fireCountFinisher();
   play(attackSound_);
   child("muzzle").gotoAndPlay("shot");
 }
 
-void VostrelMagnumGun::fireFinisher(SoundHandle finisher) {
+void VostrelMagnumGun::fireFinisher(SoundHandle finisher, std::string_view strike) {
   play(finisher);
   child("muzzle").gotoAndPlay(label::kFinish);
+  child("strike").gotoAndPlay(strike);
   lightStage(StageLight::kFinish);
 }
 
@@ -82,7 +85,7 @@ void VostrelMagnumGun::fireFinisher(SoundHandle finisher) {
 void VostrelMagnumGun::fireCountFinisher() {
   const Count& count = kCounts[std::exchange(numberPushCard_, 0)];
   const bool isHero = member().itemOther.originType == origin::kVostrel;
-  fireFinisher(sound(isHero ? count.heroFinisher : count.otherFinisher));
+  fireFinisher(sound(isHero ? count.heroFinisher : count.otherFinisher), count.label);
   showCardFace(child("loadedCard"), kNoCard);
 }
 

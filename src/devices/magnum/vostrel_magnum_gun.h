@@ -21,7 +21,7 @@ class VostrelMagnumGun : public ToyClip, public CardReceiver {
   void setPlayCard(std::string_view name);
   void onRotate();
   void onTrigger();
-  void fireFinisher(SoundHandle finisher);
+  void fireFinisher(SoundHandle finisher, std::string_view strike);
   void fireCountFinisher();
   void showState() const;
   bool isFinishCard() const { return numberPushCard_ > 0; }

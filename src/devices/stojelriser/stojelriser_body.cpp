@@ -75,6 +75,7 @@ void StojelriserBody::playHenshinSound() {
 void StojelriserBody::playFinalAttack() {
   const SoundHandle ownAttack = slot().card().vostrelFinalAttackSound;
   lightStage(StageLight::kFinish);
+  parentStojelRiser().child("strike").gotoAndPlay("rise");
   play(ownAttack ? ownAttack : slot().card().vostrelFinishNameSound)
       .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
 }

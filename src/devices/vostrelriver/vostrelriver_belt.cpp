@@ -98,6 +98,7 @@ void VostrelriverBelt::playTransformation() {
 void VostrelriverBelt::playFinisher() {
   play(closeSound_).thenDo([this] {
     lightStage(StageLight::kFinish);
+    child("strike").gotoAndPlay("beam");
     SoundChain steps = chain();
     if (slot().card().vostrelFinishNameSound) steps.then(slot().card().vostrelFinishNameSound);
     steps.then(finishSound_);

@@ -106,7 +106,11 @@ void WusralPanel::playFinal(const Emblem* emblem) {
   SoundChain steps = play(rideSound_);
   if (emblem == nullptr) return;
   ledAnimation().gotoAndPlay(emblem->finalLabel);
-  steps.thenDo([this] { lightStage(StageLight::kFinish); })
+  steps
+      .thenDo([this] {
+        lightStage(StageLight::kFinish);
+        child("strike").gotoAndPlay("final");
+      })
       .then(sound(emblem->finalVoice))
       .thenDo([this] { ledAnimation().gotoAndPlay("endFinal"); })
       .then(rideEndSound_);
