@@ -35,9 +35,16 @@ void CardHolder::showReady() {
 }
 
 void CardHolder::showBackside() {
+  showCardFace(child("turningFace"), slot().name());
   Clip& back = child("cardBackside");
   changeCardBackside(back, slot().name());
   back.onTap([this] { handleCardBackside(); });
+}
+
+void CardHolder::showSinkingBack() {
+  Clip& back = child("sinkingBack");
+  changeCardBackside(back, slot().name());
+  back.setVisible(true);
 }
 
 void CardHolder::showActive() {
@@ -65,6 +72,7 @@ void CardHolder::onOverlayTap() {
 void CardHolder::handleCardBackside() {
   if (slot().indriver) return;
   gotoAndStop(kIndriver);
+  showSinkingBack();
   lightSlotLeds();
   isActiveLed_ = slot().indriver = true;
   logoWindow().firstChild().gotoAndPlay(label::kActive);

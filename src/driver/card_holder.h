@@ -26,6 +26,7 @@ class CardHolder : public ToyClip {
   void setUp() override;
   void showReady();
   void showBackside();
+  void showSinkingBack();
   void showActive();
   void changeCardFace();
   void changeLogoCard(std::string_view name);

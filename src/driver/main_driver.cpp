@@ -14,6 +14,8 @@ constexpr std::string_view kDaybreak = "daybreak";
 constexpr std::string_view kCloseHint = "close";
 constexpr std::string_view kHolderRise = "rise";
 constexpr std::string_view kFinishShow = "areaFinish";
+constexpr std::string_view kTransformWords = "transform";
+constexpr std::string_view kFinishWords = "finish";
 constexpr std::array kSkinnedParts = {"tregrounriverLid", "activeLeftButton.activeButton",
                                       "activeRightButton.activeButton", "tregroArrow.arrowLeft",
                                       "tregroArrow.arrowRight"};
@@ -217,7 +219,10 @@ void MainDriver::showState() const {
   const bool isPerforming = openDriver_ && stage().sound().voice();
   const bool wantsHandles = !isCardWaiting && !isPerforming && getUnitDriver().canTransform();
   const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
-  child("pullHint").gotoAndStop(wantsHandles ? move : label::kNone);
+  Clip& pullHint = child("pullHint");
+  pullHint.gotoAndStop(wantsHandles ? move : label::kNone);
+  if (Clip* words = pullHint.findChild("words"))
+    words->gotoAndStop(member().isFinish ? kFinishWords : kTransformWords);
   for (const Side side : kSides) {
     if (Clip* hint = holder(side).findChild("pickHint")) hint->setVisible(getUnitDriver().takesCards());
   }

@@ -1,5 +1,6 @@
 #include "shell/belt_zoom.h"
 
+#include "devices/vostrelriver/vostrelriver_belt.h"
 #include "state/labels.h"
 
 namespace beltsim {
@@ -25,7 +26,9 @@ void BeltZoom::setZoom(bool isZoomed) {
   isZoomDriver_ = isZoomed;
   wusralZoom().gotoAndStop(label::activeIf(isZoomed));
   root_.child("areaVostrelWeapon").setVisible(!isZoomed);
-  scaleAroundPoint(root_.child("areaZaiskbrirriver"), kZoomPoint, isZoomed ? kZoomFactor : 1);
+  auto& belt = root_.child<VostrelriverBelt>("areaZaiskbrirriver");
+  belt.takeHandleTaps(!isZoomed);
+  scaleAroundPoint(belt, kZoomPoint, isZoomed ? kZoomFactor : 1);
 }
 
 void BeltZoom::scaleAroundPoint(Clip& clip, Point point, float factor) {

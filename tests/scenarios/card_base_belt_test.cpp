@@ -81,6 +81,26 @@ TEST_F(CardBaseBelt, AFullUse) {
   EXPECT_EQ(label("gesBaseInside"), "none");
 }
 
+// The hint follows the state on the next frame.
+TEST_F(CardBaseBelt, TheHintAsksForTheModeLeverUntilItHasBeenWorked) {
+  pick(Side::kLeft, "jomkresexRB");
+  tap(kCard);
+  waitFrames(1);
+  EXPECT_EQ(label("hint"), "transform");
+  EXPECT_EQ(label("hint.words"), "mode");
+  tap(kLever);
+  waitFrames(1);
+  EXPECT_EQ(label("hint"), "close");
+  tap(kLever);
+  waitFrames(1);
+  EXPECT_EQ(label("hint.words"), "action") << "after the rev only ACTION is left";
+
+  pick(Side::kLeft, "jomkresexRB");
+  tap(kCard);
+  waitFrames(1);
+  EXPECT_EQ(label("hint.words"), "mode") << "a new card is revved afresh";
+}
+
 TEST_F(CardBaseBelt, TheseBasesHaveVoicesOfTheirOwn) {
   for (const auto base : split(
            "teben yizenwo youlwelmuk joplinyes momouskmen sloxvokix ligreistex kilanplok wulfirmalt", " ")) {

@@ -47,6 +47,16 @@ class MainBelt : public testing::Test, protected Player {
     return names;
   }
 
+  // Whether a visible clip answers to the path.
+  bool shows(std::string_view path) {
+    try {
+      replay().clip(path);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
   std::string ringColours() { return lit("areaLed.ring.left") + " " + lit("areaLed.ring.right"); }
   std::string leds() { return label("areaLedLeft") + " " + label("areaLed") + " " + label("areaLedRight"); }
   std::string holders() { return label("areaCardLeft") + " " + label("areaCardRight"); }
@@ -147,6 +157,38 @@ TEST_F(MainBelt, LightsAndHintsFollowTheRoadToAFinish) {
   tap("activeLeftHiddenButton");
   EXPECT_EQ(label("areaLed"), "none") << "until the chime has ended";
   EXPECT_EQ(holders(), "active active");
+}
+
+// The hints follow the state on the next frame.
+TEST_F(MainBelt, ThePullHintSaysWhatThePullDoes) {
+  insertPair("troultdil1", "meifrogoul");
+  waitFrames(1);
+  EXPECT_EQ(label("pullHint.words"), "transform");
+  pull();
+  waitFrames(1);
+  EXPECT_EQ(label("pullHint"), "close");
+  pull();
+  waitFrames(1);
+  EXPECT_EQ(label("pullHint"), "active");
+  EXPECT_EQ(label("pullHint.words"), "finish") << "the armed belt finishes on the next pull";
+}
+
+TEST_F(MainBelt, ACardTurnsOverAndSinksOnlyWhenItIsPushed) {
+  pick(kLeft, "troultdil1");
+  tap("activeLeftOver");
+  EXPECT_EQ(shownIn("areaCardLeft.turningFace"), "troultdil1") << "the face turns away as the back turns up";
+  tap("activeLeftOver");
+  EXPECT_TRUE(shows("areaCardLeft.sinkingBack"));
+
+  pick(kRight, "meifrogoul");
+  pushIn(kRight);
+  wait(3000);
+  pull();
+  pull();
+  EXPECT_EQ(holders(), "indriver indriver");
+  for (const char* holder : {"areaCardLeft.sinkingBack", "areaCardRight.sinkingBack"}) {
+    EXPECT_FALSE(shows(holder)) << holder << ": closing the belt pushes nothing in";
+  }
 }
 
 TEST_F(MainBelt, TheIdleLoopWaitsForBothVoices) {

@@ -167,6 +167,21 @@ TEST_F(ScanningBelt, TheBlowGrowsWithTheSecondCardsPushes) {
   EXPECT_EQ(label("strike"), "sacrifice");
 }
 
+// The hint follows the state on the next frame.
+TEST_F(ScanningBelt, TheDrainSaysWhenItIsFull) {
+  transformWith("meifrogoul");
+  pushSecond("sliha", 3);
+  waitFrames(1);
+  EXPECT_EQ(label("hint"), "drain");
+  EXPECT_EQ(label("hint.words"), "drain");
+  tap(kSecondSlot);
+  waitFrames(1);
+  EXPECT_EQ(label("hint.words"), "full");
+  tap(kSecondSlot);
+  waitFrames(1);
+  EXPECT_EQ(label("hint.words"), "full") << "more pushes add nothing";
+}
+
 TEST_F(ScanningBelt, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
   transformWith("meifrogoul");
   pushSecond("sliha", 1);

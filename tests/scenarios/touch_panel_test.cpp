@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <span>
 
+#include "replay/reach.h"
+#include "runtime/clip_path.h"
 #include "runtime/hit_test.h"
 #include "scenarios/past_hero_player.h"
 
@@ -31,6 +34,7 @@ constexpr Hero kHeroes[] = {
     {"bresvejundButton", "Bresvejund", "bresvejundFinal", "Stallotas"},
 };
 
+constexpr std::string_view kHandles[] = {"activeLeftButton", "activeRightButton"};
 constexpr const char* kLoop = "wusral21LoopSound x9999";
 const Heard kTransformed = {"stop", "wusral21HenshinSound"};
 const Heard kRefused = {"stop", "wusral21TouchSound"};
@@ -110,6 +114,41 @@ TEST_F(TouchPanel, TheZoomFillsTheRoomBetweenTheBars) {
     tap("wusralZoom");
     EXPECT_EQ(beltTransform(), normal);
     EXPECT_TRUE(canReach("summonButton"));
+  }
+}
+
+// Zoomed, the handles would stand at the stage's edges as slivers: they are out of reach until the zoom ends.
+TEST_F(TouchPanel, ZoomedEveryControlInReachIsBigEnoughForAFinger) {
+  constexpr float kSmallest = 128;
+  constexpr Point kLeftEdge{20, 700};
+  constexpr Point kRightEdge{2030, 700};
+  const auto handlePaths = [this] {
+    std::vector<std::string> paths;
+    for (const Clip* control : reachableControls(replay().stage().top())) {
+      if (std::ranges::find(kHandles, control->name()) != std::end(kHandles)) {
+        paths.push_back(control->name());
+      }
+    }
+    return paths;
+  };
+  takeGun();
+  const auto handles = ElementsAre("activeLeftButton", "activeRightButton");
+  EXPECT_THAT(handlePaths(), handles);
+  for (int round = 0; round < 2; ++round) {
+    tap("wusralZoom");
+    for (const Clip* control : reachableControls(replay().stage().top())) {
+      SCOPED_TRACE(pathOf(*control));
+      const Rect bounds = tapBounds(*control).intersected(kStageRect);
+      EXPECT_GE(bounds.width, kSmallest);
+      EXPECT_GE(bounds.height, kSmallest);
+    }
+    EXPECT_THAT(handlePaths(), ElementsAre());
+    for (const Point edge : {kLeftEdge, kRightEdge}) {
+      replay().tap(edge);
+      EXPECT_THAT(takeHeard(), ElementsAre());
+    }
+    tap("wusralZoom");
+    EXPECT_THAT(handlePaths(), handles);
   }
 }
 

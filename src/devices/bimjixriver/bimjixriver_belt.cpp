@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kLever = "areaLever";
 constexpr std::string_view kStrike = "strike";
 constexpr int kPushesToDrain = 4;
+constexpr std::string_view kDrainWords = "drain";
+constexpr std::string_view kFullWords = "full";
 
 }  // namespace
 
@@ -182,7 +184,9 @@ void BimjixriverBelt::showState() const {
   child("wings").gotoAndStop(mood());
   child("sequenceLamps").gotoAndStop(sequence_.numberReadyScan1().name);
   child("pushLamps").gotoAndStop(1 + std::min(numberCard2Indriver_, kPushesToDrain));
-  child("hint").gotoAndStop(nextTap());
+  Clip& hint = child("hint");
+  hint.gotoAndStop(nextTap());
+  if (Clip* words = hint.findChild("words")) words->gotoAndStop(isDrained() ? kFullWords : kDrainWords);
 }
 
 std::string_view BimjixriverBelt::mood() const {

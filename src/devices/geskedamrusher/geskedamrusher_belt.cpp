@@ -13,6 +13,8 @@ constexpr std::string_view kActionButton = "changemodeRB.activeButton";
 constexpr std::string_view kExhaust = "exhaust";
 constexpr std::string_view kLongBlast = "blast";
 constexpr std::string_view kMovedByLever[] = {"changeMode", kGrip, "gesBaseInside"};
+constexpr std::string_view kModeWords = "mode";
+constexpr std::string_view kActionWords = "action";
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void GeskedamrusherBelt::initGeskedamrusherBelt() {
 }
 
 void GeskedamrusherBelt::deliverBeltCard(std::string_view name, Side /*side*/) {
+  isRevved_ = false;
   cardBase().changeCardFace(name);
 }
 
@@ -31,6 +34,7 @@ void GeskedamrusherBelt::deliverBeltCard(std::string_view name, Side /*side*/) {
 void GeskedamrusherBelt::beltOutReset() {
   stopAllSounds();
   cardRules().clearDataCardLeft();
+  isRevved_ = false;
   cardBase().changeCardFace(kNoCard);
   rest(kExhaust);
   play(outSound_);
@@ -39,6 +43,7 @@ void GeskedamrusherBelt::beltOutReset() {
 void GeskedamrusherBelt::onModeLever() {
   stopAllSounds();
   isOpen_ = !isOpen_;
+  isRevved_ = !isOpen_ && canTransform();
   for (const std::string_view part : kMovedByLever) setActive(part, isOpen_);
   if (isOpen_) {
     play(openSound_);
@@ -87,7 +92,9 @@ SoundHandle GeskedamrusherBelt::standbyLoop() const {
 void GeskedamrusherBelt::showState() const {
   child("engine").gotoAndStop(revs());
   child("burners").gotoAndStop(revs());
-  child("hint").gotoAndStop(nextTap());
+  Clip& hint = child("hint");
+  hint.gotoAndStop(nextTap());
+  if (Clip* words = hint.findChild("words")) words->gotoAndStop(isRevved_ ? kActionWords : kModeWords);
 }
 
 std::string_view GeskedamrusherBelt::revs() const {

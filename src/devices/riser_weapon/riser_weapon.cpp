@@ -3,6 +3,11 @@
 #include "catalogue/card_names.h"
 
 namespace beltsim {
+namespace {
+
+constexpr std::string_view kCalling = "calling";  // the works' look while the card is called
+
+}  // namespace
 
 void RiserWeapon::setUp() {
   play(sound(voices_.entry));
@@ -47,6 +52,7 @@ void RiserWeapon::onButton() {
 // A card that lacks the voice, as the blank one does for the second weapon, ends the chain there.
 void RiserWeapon::playFinisher() {
   numberFinish_ = 1;
+  child("works").gotoAndStop(kCalling);
   const CardRecord* card = shell().catalogue().find(itemCardName_);
   SoundChain finisher = play(startFinishSound_);
   if (voices_.callsNumberTen && CardRules::isExistNumberTenCard(itemCardName_)) {

@@ -14,9 +14,15 @@ constexpr std::string_view kHandleAreas[] = {"buttonLeftOver", "buttonRightOver"
 }  // namespace
 
 void VostrelriverBelt::setUp() {
-  for (const std::string_view handle : kHandles) child(handle).onTap([this] { playSoundCard(); });
-  for (const std::string_view area : kHandleAreas) child(area).onTap([this] { playSoundCard(); });
+  takeHandleTaps(true);
   onEveryFrame([this] { showState(); });
+}
+
+// An unwired handle still covers what lies under it, so a tap on it then reaches nothing.
+void VostrelriverBelt::takeHandleTaps(bool isTaking) {
+  const Handler work = isTaking ? Handler([this] { playSoundCard(); }) : Handler();
+  for (const std::string_view handle : kHandles) child(handle).onTap(work);
+  for (const std::string_view area : kHandleAreas) child(area).onTap(work);
 }
 
 // Stops nothing: the old card's loop plays on until the new card is pushed.

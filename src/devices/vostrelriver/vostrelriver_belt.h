@@ -23,6 +23,9 @@ class VostrelriverBelt : public LeftCardClip<SecondaryBelt> {
   void autoOpenVostrelriver();
   void showBody(bool isShown) { areaDriver().setVisible(isShown); }
   void changeUnitDriver(std::string_view unitKey);
+  // Wires or unwires the handles. Zoomed, they stand at the stage's edges as slivers too thin for a finger,
+  // and with the touch panel on they do nothing anyway.
+  void takeHandleTaps(bool isTaking);
 
  private:
   void setUp() override;
