@@ -173,4 +173,27 @@ void composite(std::span<const Layer> layers, const Pixels& canvas, int top, int
   blendLayers(layers, canvas, top, bottom);
 }
 
+void shrink(const Pixels& picture, int cellPixels, int firstColumn, int firstRow, const Pixels& cells) {
+  const auto averageOf = [&](int left, int top) {
+    const int right = std::min(left + cellPixels, picture.width);
+    const int bottom = std::min(top + cellPixels, picture.height);
+    std::array<std::uint32_t, 4> sums{};
+    for (int y = top; y < bottom; ++y) {
+      for (const std::uint32_t pixel : std::span(picture.row(y) + left, picture.row(y) + right)) {
+        for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel >> (8 * channel) & 0xff;
+      }
+    }
+    const auto count = static_cast<std::uint32_t>(std::max(1, (right - left) * (bottom - top)));
+    std::uint32_t average = 0;
+    for (int channel = 0; channel < 4; ++channel)
+      average |= (sums[channel] + count / 2) / count << (8 * channel);
+    return average;
+  };
+  for (int row = 0; row < cells.height; ++row) {
+    for (int column = 0; column < cells.width; ++column) {
+      cells.row(row)[column] = averageOf((firstColumn + column) * cellPixels, (firstRow + row) * cellPixels);
+    }
+  }
+}
+
 }  // namespace beltsim

@@ -34,4 +34,9 @@ bool canCompositeFast();
 // to `bottom` are touched, so several threads can share a canvas.
 void composite(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom);
 
+// Makes each pixel of `cells` the average of a square of `cellPixels` x `cellPixels` pixels of `picture`: the
+// one at (firstColumn, firstRow) in squares, and so on. A square cut by the picture's edge averages what it
+// holds. The colours must be opaque or premultiplied.
+void shrink(const Pixels& picture, int cellPixels, int firstColumn, int firstRow, const Pixels& cells);
+
 }  // namespace beltsim

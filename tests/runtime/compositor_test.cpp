@@ -59,5 +59,15 @@ TEST_F(CompositorTest, PiledUpLightStopsAtWhiteAndOnlyTheRowsAskedForAreTouched)
   }
 }
 
+TEST(Shrink, EachCellIsTheAverageOfItsSquareAndOfWhatIsLeftOfItAtTheEdge) {
+  // Five by three: a column of 0x40 and one of 0xc0 in each square of two, and a last column of 0x10.
+  std::vector<std::uint32_t> picture;
+  for (int i = 0; i < 15; ++i) picture.push_back(i % 5 == 4 ? 0xff101010 : i % 2 ? 0xffc0c0c0 : 0xff404040);
+  std::vector<std::uint32_t> cells(4, 0);
+  shrink({picture.data(), 5, 3, 5}, 2, 1, 0, {cells.data(), 2, 2, 2});
+  // From the second square on: a whole square, the last column cut in two, and two cut off below.
+  EXPECT_EQ(cells, (std::vector<std::uint32_t>{0xff808080, 0xff101010, 0xff808080, 0xff101010}));
+}
+
 }  // namespace
 }  // namespace beltsim

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/sdl/subsystem.h"
+#include "runtime/sdl/texture.h"
 
 namespace beltsim {
 namespace {
@@ -21,8 +22,30 @@ void CpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport&
   crew_.share((frame.height + kBandRows - 1) / kBandRows, [&](int band) {
     composite(layers_, frame, band * kBandRows, std::min((band + 1) * kBandRows, frame.height));
   });
+  copyEdges(frame, viewport);
   SDL_UnlockTexture(frame_.get());
   SDL_RenderCopy(&renderer_, frame_.get(), nullptr, &viewport.pixels());
+  if (copy_ && !viewport.bars().empty()) Surround(viewport).draw(renderer_, *copy_);
+}
+
+// Only the cells along the bars are worked out, from the frame while it is still in reach.
+void CpuCanvas::copyEdges(const Pixels& frame, const Viewport& viewport) {
+  const std::vector<Bar> bars = viewport.bars();
+  if (bars.empty()) return;
+  const Surround surround(viewport);
+  const SDL_Point size = surround.copySize();
+  if (size.x != copySize_.x || size.y != copySize_.y) {
+    copy_.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    copySize_ = size;
+  }
+  for (const Bar& bar : bars) {
+    const SDL_Rect cells = surround.cellsFor(bar);
+    SDL_Surface* surface = nullptr;
+    if (SDL_LockTextureToSurface(copy_.get(), &cells, &surface) != 0) return;
+    shrink(frame, surround.cellPixels(), cells.x, cells.y, pixelsOf(*surface));
+    SDL_UnlockTexture(copy_.get());
+  }
 }
 
 Pixels CpuCanvas::lockFrame(int width, int height) {

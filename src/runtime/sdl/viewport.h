@@ -2,9 +2,21 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "runtime/geometry.h"
 
 namespace beltsim {
+
+// A strip of the window that the stage does not reach, beside one of the stage's edges.
+struct Bar {
+  enum class Side { kLeft, kRight, kTop, kBottom };
+
+  SDL_Rect pixels;
+  Side side;
+
+  bool isBesideStage() const { return side == Side::kLeft || side == Side::kRight; }
+};
 
 // Where the stage lies in a window: as large as fits, centred, on whole pixels.
 class Viewport {
@@ -17,6 +29,8 @@ class Viewport {
   Matrix stageToPixels() const;
   // The stage point at a place in the window, given in fractions of the window's width and height.
   Point stagePoint(Point fraction) const;
+  // Where the window is wider or taller than the stage: none, or one on each side.
+  std::vector<Bar> bars() const;
 
  private:
   SDL_Point window_;

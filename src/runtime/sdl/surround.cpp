@@ -1,0 +1,81 @@
+#include "runtime/sdl/surround.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace beltsim {
+namespace {
+
+// About as many cells down the stage as there are rows of controls and words on it: coarse enough that no
+// word or edge can be made out beside the stage, fine enough that its colours stay where they are.
+constexpr double kCellsDown = 24;
+// A bar carries on no more than this share of the stage, however wide it is; the strip is stretched to fill
+// it.
+constexpr int kLargestStripShare = 4;
+// The bars stay darker than the stage, so that it is plain where the stage ends.
+constexpr Uint8 kDimmed = 120;
+// And darker yet towards the window's edge, by this much of black there.
+constexpr Uint8 kShadeAtEdge = 150;
+constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+
+// Black, clear at the seam and thickest at the window's edge.
+void shade(SDL_Renderer& renderer, const Bar& bar) {
+  const auto& [x, y, w, h] = bar.pixels;
+  const auto corner = [](int cornerX, int cornerY, Uint8 alpha) {
+    return SDL_Vertex{{static_cast<float>(cornerX), static_cast<float>(cornerY)}, {0, 0, 0, alpha}, {}};
+  };
+  const bool isFarLeftOrTop = bar.side == Bar::Side::kLeft || bar.side == Bar::Side::kTop;
+  const Uint8 near = isFarLeftOrTop ? kShadeAtEdge : 0;
+  const Uint8 far = isFarLeftOrTop ? 0 : kShadeAtEdge;
+  // The first two corners are the bar's left or top edge.
+  const std::array<SDL_Vertex, 4> corners =
+      bar.isBesideStage() ? std::array{corner(x, y, near), corner(x + w, y, far), corner(x + w, y + h, far),
+                                       corner(x, y + h, near)}
+                          : std::array{corner(x, y, near), corner(x + w, y, near), corner(x + w, y + h, far),
+                                       corner(x, y + h, far)};
+  SDL_RenderGeometry(&renderer, nullptr, corners.data(), corners.size(), kQuad.data(), kQuad.size());
+}
+
+int ceilDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
+
+}  // namespace
+
+Surround::Surround(const Viewport& viewport)
+    : viewport_(viewport),
+      halvings_(std::max(0, static_cast<int>(std::lround(std::log2(viewport.pixels().h / kCellsDown))))),
+      cellPixels_(1 << halvings_) {}
+
+SDL_Point Surround::copySize() const {
+  return {ceilDivide(viewport_.pixels().w, cellPixels_), ceilDivide(viewport_.pixels().h, cellPixels_)};
+}
+
+SDL_Rect Surround::cellsFor(const Bar& bar) const {
+  const SDL_Point size = copySize();
+  const SDL_Rect& stage = viewport_.pixels();
+  if (bar.isBesideStage()) {
+    const int strip = std::min(bar.pixels.w, stage.w / kLargestStripShare);
+    const int across = std::clamp(ceilDivide(strip, cellPixels_), 1, size.x);
+    return {bar.side == Bar::Side::kLeft ? 0 : size.x - across, 0, across, size.y};
+  }
+  const int strip = std::min(bar.pixels.h, stage.h / kLargestStripShare);
+  const int down = std::clamp(ceilDivide(strip, cellPixels_), 1, size.y);
+  return {0, bar.side == Bar::Side::kTop ? 0 : size.y - down, size.x, down};
+}
+
+void Surround::draw(SDL_Renderer& renderer, SDL_Texture& copy) const {
+  SDL_SetTextureBlendMode(&copy, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(&copy, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(&copy, kDimmed, kDimmed, kDimmed);
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  for (const Bar& bar : viewport_.bars()) {
+    const SDL_Rect cells = cellsFor(bar);
+    // Mirrored, so that the bar meets the stage in the colours of the stage's very edge.
+    const auto flip = bar.isBesideStage() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+    SDL_RenderCopyEx(&renderer, &copy, &cells, &bar.pixels, 0, nullptr, flip);
+  }
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+  for (const Bar& bar : viewport_.bars()) shade(renderer, bar);
+}
+
+}  // namespace beltsim
