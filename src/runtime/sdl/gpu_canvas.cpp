@@ -31,8 +31,9 @@ bool GpuCanvas::suits(SDL_Renderer& renderer) {
 }
 
 void GpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
-  if (!viewport.bars().empty() && SDL_RenderTargetSupported(&renderer_)) prepareTargets(viewport);
-  if (!viewport.bars().empty() && !targets_.empty()) {
+  const bool hasBars = !viewport.bars().empty();
+  if (hasBars && SDL_RenderTargetSupported(&renderer_)) prepareTargets(viewport);
+  if (hasBars && !targets_.empty()) {
     drawWithBars(scene, textures, viewport);
     return;
   }

@@ -17,24 +17,25 @@ constexpr int kLargestStripShare = 4;
 constexpr Uint8 kDimmed = 120;
 // And darker yet towards the window's edge, by this much of black there.
 constexpr Uint8 kShadeAtEdge = 150;
-constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
 
-// Black, clear at the seam and thickest at the window's edge.
+// Black over a bar, clear at the seam and thickest at the window's edge.
 void shade(SDL_Renderer& renderer, const Bar& bar) {
   const auto& [x, y, w, h] = bar.pixels;
+  // The window's edge is the bar's left or top one for a bar on the left or at the top.
+  const bool isEdgeFirst = bar.side == Bar::Side::kLeft || bar.side == Bar::Side::kTop;
+  const Uint8 first = isEdgeFirst ? kShadeAtEdge : 0;
+  const Uint8 second = isEdgeFirst ? 0 : kShadeAtEdge;
   const auto corner = [](int cornerX, int cornerY, Uint8 alpha) {
     return SDL_Vertex{{static_cast<float>(cornerX), static_cast<float>(cornerY)}, {0, 0, 0, alpha}, {}};
   };
-  const bool isFarLeftOrTop = bar.side == Bar::Side::kLeft || bar.side == Bar::Side::kTop;
-  const Uint8 near = isFarLeftOrTop ? kShadeAtEdge : 0;
-  const Uint8 far = isFarLeftOrTop ? 0 : kShadeAtEdge;
-  // The first two corners are the bar's left or top edge.
   const std::array<SDL_Vertex, 4> corners =
-      bar.isBesideStage() ? std::array{corner(x, y, near), corner(x + w, y, far), corner(x + w, y + h, far),
-                                       corner(x, y + h, near)}
-                          : std::array{corner(x, y, near), corner(x + w, y, near), corner(x + w, y + h, far),
-                                       corner(x, y + h, far)};
-  SDL_RenderGeometry(&renderer, nullptr, corners.data(), corners.size(), kQuad.data(), kQuad.size());
+      bar.isUpright() ? std::array{corner(x, y, first), corner(x + w, y, second),
+                                   corner(x + w, y + h, second), corner(x, y + h, first)}
+                      : std::array{corner(x, y, first), corner(x + w, y, first), corner(x + w, y + h, second),
+                                   corner(x, y + h, second)};
+  SDL_RenderGeometry(&renderer, nullptr, corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
 }
 
 int ceilDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
@@ -53,7 +54,7 @@ SDL_Point Surround::copySize() const {
 SDL_Rect Surround::cellsFor(const Bar& bar) const {
   const SDL_Point size = copySize();
   const SDL_Rect& stage = viewport_.pixels();
-  if (bar.isBesideStage()) {
+  if (bar.isUpright()) {
     const int strip = std::min(bar.pixels.w, stage.w / kLargestStripShare);
     const int across = std::clamp(ceilDivide(strip, cellPixels_), 1, size.x);
     return {bar.side == Bar::Side::kLeft ? 0 : size.x - across, 0, across, size.y};
@@ -71,7 +72,7 @@ void Surround::draw(SDL_Renderer& renderer, SDL_Texture& copy) const {
   for (const Bar& bar : viewport_.bars()) {
     const SDL_Rect cells = cellsFor(bar);
     // Mirrored, so that the bar meets the stage in the colours of the stage's very edge.
-    const auto flip = bar.isBesideStage() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+    const auto flip = bar.isUpright() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
     SDL_RenderCopyEx(&renderer, &copy, &cells, &bar.pixels, 0, nullptr, flip);
   }
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);

@@ -15,7 +15,8 @@ struct Bar {
   SDL_Rect pixels;
   Side side;
 
-  bool isBesideStage() const { return side == Side::kLeft || side == Side::kRight; }
+  // Left or right of the stage, as tall as the window.
+  bool isUpright() const { return side == Side::kLeft || side == Side::kRight; }
 };
 
 // Where the stage lies in a window: as large as fits, centred, on whole pixels.
