@@ -69,5 +69,24 @@ TEST(Shrink, EachCellIsTheAverageOfItsSquareAndOfWhatIsLeftOfItAtTheEdge) {
   EXPECT_EQ(cells, (std::vector<std::uint32_t>{0xff808080, 0xff101010, 0xff808080, 0xff101010}));
 }
 
+TEST(Enlarge, StretchesMirrorsBlendsAndFades) {
+  // Two pixels, red then blue, mirrored over eight: blue on the left, red on the right, blended between.
+  std::vector<std::uint32_t> picture{0xffff0000, 0xff0000ff};
+  std::vector<std::uint32_t> area(8 * 2, 0);
+  const Pixels canvas{area.data(), 8, 2, 8};
+  enlarge({picture.data(), 2, 1, 2}, {.a = -0.25F, .d = 0.5F, .tx = 2}, {}, canvas, 0, 2);
+  EXPECT_EQ(area[0], 0xff0000ffu);
+  EXPECT_EQ(area[7], 0xffff0000u);
+  for (int x = 1; x < 8; ++x) EXPECT_GE(area[x] >> 16 & 0xff, area[x - 1] >> 16 & 0xff) << x;
+  EXPECT_EQ(area[8], area[0]);  // the one row above stands for both
+
+  // Faded from nothing at the top to all at the bottom: only the rows asked for are touched.
+  std::ranges::fill(area, 1);
+  enlarge({picture.data(), 1, 1, 1}, {.a = 0.125F, .d = 0.5F}, {.atStart = 0, .atEnd = 1, .isAcross = false},
+          canvas, 1, 2);
+  EXPECT_EQ(area[0], 1u);
+  EXPECT_EQ(area[8], 0xbfbf0000u);  // three quarters, at the middle of the lower half
+}
+
 }  // namespace
 }  // namespace beltsim

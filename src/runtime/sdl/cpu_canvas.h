@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/compositor.h"
@@ -12,8 +13,8 @@
 
 namespace beltsim {
 
-// For a machine without a graphics card: composites the frame on all cores, in bands, and hands the renderer
-// the finished picture, and beside it the bars that carry it on.
+// For a machine without a graphics card: composites the frame on all cores, in bands, paints the bars that
+// carry it on beside it, and hands the renderer the finished picture of the whole window.
 class CpuCanvas final : public Canvas {
  public:
   explicit CpuCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -22,13 +23,12 @@ class CpuCanvas final : public Canvas {
 
  private:
   Pixels lockFrame(int width, int height);
-  void copyEdges(const Pixels& frame, const Viewport& viewport);
+  void paintBars(const Pixels& frame, const Viewport& viewport);
 
   SDL_Renderer& renderer_;
   Owned<SDL_Texture, SDL_DestroyTexture> frame_;
   SDL_Point frameSize_{};
-  Owned<SDL_Texture, SDL_DestroyTexture> copy_;  // the stage in small, for the bars
-  SDL_Point copySize_{};
+  std::vector<std::uint32_t> copy_;  // the stage in small, for the bars
   std::vector<Layer> layers_;
   Crew crew_;
 };

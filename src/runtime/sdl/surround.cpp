@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace beltsim {
 namespace {
@@ -17,6 +19,8 @@ constexpr int kLargestStripShare = 4;
 constexpr Uint8 kDimmed = 120;
 // And darker yet towards the window's edge, by this much of black there.
 constexpr Uint8 kShadeAtEdge = 150;
+// As many rows as the processor paints in one go.
+constexpr int kBandRows = 16;
 constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
 
 // Black over a bar, clear at the seam and thickest at the window's edge.
@@ -40,6 +44,23 @@ void shade(SDL_Renderer& renderer, const Bar& bar) {
 
 int ceilDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
+constexpr float kDimmedShare = kDimmed / 255.0F;
+constexpr float kDimmedAtEdge = kDimmedShare * (1 - kShadeAtEdge / 255.0F);
+
+Fade fadeOver(const Bar& bar) {
+  switch (bar.side) {
+    case Bar::Side::kLeft:
+      return {kDimmedAtEdge, kDimmedShare, true};
+    case Bar::Side::kRight:
+      return {kDimmedShare, kDimmedAtEdge, true};
+    case Bar::Side::kTop:
+      return {kDimmedAtEdge, kDimmedShare, false};
+    case Bar::Side::kBottom:
+      return {kDimmedShare, kDimmedAtEdge, false};
+  }
+  return {};
+}
+
 }  // namespace
 
 Surround::Surround(const Viewport& viewport)
@@ -62,6 +83,44 @@ SDL_Rect Surround::cellsFor(const Bar& bar) const {
   const int strip = std::min(bar.pixels.h, stage.h / kLargestStripShare);
   const int down = std::clamp(ceilDivide(strip, cellPixels_), 1, size.y);
   return {0, bar.side == Bar::Side::kTop ? 0 : size.y - down, size.x, down};
+}
+
+// From a bar's pixels to its cells: across the bar mirrored, from the seam outwards; along it as on the
+// stage.
+void Surround::paint(const Pixels& copy, const Pixels& window, Crew& crew) const {
+  struct Painting {
+    Pixels cells;
+    Matrix toCells;
+    Fade fade;
+    Pixels area;
+  };
+  const SDL_Rect& stage = viewport_.pixels();
+  const float perPixel = 1.0F / static_cast<float>(cellPixels_);
+  std::vector<Painting> paintings;
+  for (const Bar& bar : viewport_.bars()) {
+    const auto& [x, y, w, h] = bar.pixels;
+    const SDL_Rect cells = cellsFor(bar);
+    const Matrix toCells = bar.isUpright() ? Matrix{.a = -static_cast<float>(cells.w) / static_cast<float>(w),
+                                                    .d = perPixel,
+                                                    .tx = static_cast<float>(cells.w),
+                                                    .ty = static_cast<float>(y - stage.y) * perPixel}
+                                           : Matrix{.a = perPixel,
+                                                    .d = -static_cast<float>(cells.h) / static_cast<float>(h),
+                                                    .tx = static_cast<float>(x - stage.x) * perPixel,
+                                                    .ty = static_cast<float>(cells.h)};
+    paintings.push_back(
+        {copy.within(cells.x, cells.y, cells.w, cells.h), toCells, fadeOver(bar), window.within(x, y, w, h)});
+  }
+  // In bands of rows, shared out like the stage's.
+  std::vector<std::pair<const Painting*, int>> bands;
+  for (const Painting& painting : paintings) {
+    for (int top = 0; top < painting.area.height; top += kBandRows) bands.emplace_back(&painting, top);
+  }
+  crew.share(static_cast<int>(bands.size()), [&](int band) {
+    const auto& [painting, top] = bands[band];
+    enlarge(painting->cells, painting->toCells, painting->fade, painting->area, top,
+            std::min(top + kBandRows, painting->area.height));
+  });
 }
 
 void Surround::draw(SDL_Renderer& renderer, SDL_Texture& copy) const {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "runtime/compositor.h"
+#include "runtime/sdl/crew.h"
 #include "runtime/sdl/viewport.h"
 
 namespace beltsim {
@@ -24,8 +26,11 @@ class Surround {
   // The cells of the small copy that a bar shows.
   SDL_Rect cellsFor(const Bar& bar) const;
 
-  // Draws every bar from the small copy.
+  // Draws every bar from the small copy, with the renderer.
   void draw(SDL_Renderer& renderer, SDL_Texture& copy) const;
+  // Paints every bar from the small copy into the window's pixels, on the processor's cores: the same
+  // picture.
+  void paint(const Pixels& copy, const Pixels& window, Crew& crew) const;
 
  private:
   Viewport viewport_;

@@ -25,6 +25,7 @@ class Viewport {
   Viewport(int windowWidth, int windowHeight);
 
   const SDL_Rect& pixels() const { return pixels_; }
+  SDL_Point window() const { return window_; }
   // Pixels to the stage unit.
   float scale() const { return static_cast<float>(pixels_.w) / kStageWidth; }
   Matrix stageToPixels() const;
