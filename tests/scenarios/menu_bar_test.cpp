@@ -110,6 +110,13 @@ TEST_F(MenuBar, HelpTellsHowTheUnitAndTheWeaponOnScreenWork) {
   help("both", "wusral21", "vostrelmagnum");
 }
 
+TEST_F(MenuBar, HelpWithAUnitAndAWeaponComesToRest) {
+  choose("displayHenshinUnit", "menuItemYilpaskelt");
+  choose("displayHenshinWeapon", "menuItemTregroungun");
+  tap("noticeButton");
+  EXPECT_TRUE(comesToRest());
+}
+
 TEST_F(MenuBar, AMenuThatAnAnimationOpensCoversTheChooserAndOutlivesItsRequester) {
   choose("displayHenshinWeapon", "menuItemTregroungun");
   tap("gunOpen");

@@ -59,8 +59,8 @@ TEST_P(PainterTest, CoversTintsLightsTurnsAndClips) {
   EXPECT_THAT(pixel(240, 82), LooksLike(0x00ff00));
   EXPECT_THAT(pixel(210, 112), LooksLike(0x000080));
   // The blue reaches past the stage, but the bars show only the stage's edge, dimmed.
-  EXPECT_LT(pixel(600, 71), 0x000070u);
-  EXPECT_LT(pixel(600, 648), 0x000070u);
+  EXPECT_LT(pixel(600, 71), 0x000070U);
+  EXPECT_LT(pixel(600, 648), 0x000070U);
   EXPECT_EQ(pixel(1024, 300), 0);
 }
 
