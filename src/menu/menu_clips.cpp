@@ -25,7 +25,7 @@ void bindMenuClips(ClipFactory& clips, ScreenHost& host) {
   clips.bind<ItemChooser>("ItemChooser", app);
   clips.bind<SlotGlow>("SlotButtonLeftGlow", app, Side::kLeft);
   clips.bind<SlotGlow>("SlotButtonRightGlow", app, Side::kRight);
-  clips.bind<NoticePanel>("NoticePanel");
+  clips.bind<NoticePanel>("NoticePanel", app);
 
   clips.bind<PopUpButton>("BeltButton", app,
                           PopUpButton::Wiring{"activeButton", "areaChangeItem", ItemChooser::kDriverPage});

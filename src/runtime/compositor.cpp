@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <ranges>
+#include <vector>
 
 #include "runtime/pixel_batch.h"
 
@@ -171,6 +172,106 @@ bool canCompositeFast() {
 void composite(std::span<const Layer> layers, const Pixels& canvas, int top, int bottom) {
   if (canCompositeFast()) return blendLayersWide(layers, canvas, top, bottom);
   blendLayers(layers, canvas, top, bottom);
+}
+
+namespace {
+
+// Where the middle of a pixel of an area falls between two pixels of a picture, and the second one's share
+// of it, in 256ths.
+struct Between {
+  int first;
+  int second;
+  std::uint32_t share;
+};
+
+std::vector<Between> betweens(int count, float scale, float offset, int size) {
+  std::vector<Between> places;
+  places.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const float place = std::clamp(scale * (static_cast<float>(i) + 0.5F) + offset - 0.5F, 0.0F,
+                                   static_cast<float>(size - 1));
+    const int first = static_cast<int>(place);
+    places.push_back({first, std::min(first + 1, size - 1),
+                      static_cast<std::uint32_t>(std::lround((place - static_cast<float>(first)) * 256))});
+  }
+  return places;
+}
+
+// Two channels at a time, with room between them for the products.
+std::uint32_t mix(std::uint32_t one, std::uint32_t other, std::uint32_t share) {
+  constexpr std::uint32_t kEven = 0x00ff00ff;
+  const std::uint32_t rest = 256 - share;
+  const std::uint32_t even = ((one & kEven) * rest + (other & kEven) * share) >> 8 & kEven;
+  const std::uint32_t odd = ((one >> 8 & kEven) * rest + (other >> 8 & kEven) * share) & ~kEven;
+  return even | odd;
+}
+
+std::uint32_t toShare(float factor) {
+  return static_cast<std::uint32_t>(std::lround(std::clamp(factor, 0.0F, 1.0F) * 256));
+}
+
+}  // namespace
+
+void enlarge(const Pixels& picture, const Matrix& toPicture, const Fade& fade, const Pixels& area, int top,
+             int bottom) {
+  if (picture.width <= 0 || picture.height <= 0) return;
+  const std::vector<Between> columns = betweens(area.width, toPicture.a, toPicture.tx, picture.width);
+  const std::vector<Between> rows = betweens(area.height, toPicture.d, toPicture.ty, picture.height);
+  const auto shareAt = [&](int place, int count) {
+    return toShare(fade.atStart + (fade.atEnd - fade.atStart) * (static_cast<float>(place) + 0.5F) /
+                                      static_cast<float>(count));
+  };
+  std::vector<std::uint32_t> shares(area.width, 256);
+  if (fade.isAcross) {
+    for (int x = 0; x < area.width; ++x) shares[x] = shareAt(x, area.width);
+  }
+  std::vector<std::uint32_t> mixedRow(picture.width);
+  for (int y = top; y < bottom; ++y) {
+    const Between& row = rows[y];
+    for (int x = 0; x < picture.width; ++x) {
+      mixedRow[x] = mix(picture.row(row.first)[x], picture.row(row.second)[x], row.share);
+    }
+    const std::uint32_t rowShare = fade.isAcross ? 256 : shareAt(y, area.height);
+    std::uint32_t* pixels = area.row(y);
+    for (int x = 0; x < area.width; ++x) {
+      const Between& column = columns[x];
+      const std::uint32_t colour = mix(mixedRow[column.first], mixedRow[column.second], column.share);
+      pixels[x] = mix(0, colour, shares[x] * rowShare >> 8);
+    }
+  }
+}
+
+void shrink(const Pixels& picture, int cellPixels, int firstColumn, int firstRow, const Pixels& cells) {
+  constexpr std::uint32_t kEven = 0x00ff00ff;
+  const auto averageOf = [&](int left, int top) {
+    const int right = std::min(left + cellPixels, picture.width);
+    const int bottom = std::min(top + cellPixels, picture.height);
+    std::array<std::uint32_t, 4> sums{};
+    for (int y = top; y < bottom; ++y) {
+      // Two channels to a word: a row of a cell is short enough that neither overflows into the next.
+      std::uint32_t even = 0;
+      std::uint32_t odd = 0;
+      for (const std::uint32_t pixel : std::span(picture.row(y) + left, picture.row(y) + right)) {
+        even += pixel & kEven;
+        odd += pixel >> 8 & kEven;
+      }
+      sums[0] += even & 0xffff;
+      sums[1] += odd & 0xffff;
+      sums[2] += even >> 16;
+      sums[3] += odd >> 16;
+    }
+    const auto count = static_cast<std::uint32_t>(std::max(1, (right - left) * (bottom - top)));
+    std::uint32_t average = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      average |= (sums[channel] + count / 2) / count << (8 * channel);
+    }
+    return average;
+  };
+  for (int row = 0; row < cells.height; ++row) {
+    for (int column = 0; column < cells.width; ++column) {
+      cells.row(row)[column] = averageOf((firstColumn + column) * cellPixels, (firstRow + row) * cellPixels);
+    }
+  }
 }
 
 }  // namespace beltsim

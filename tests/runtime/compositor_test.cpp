@@ -59,5 +59,36 @@ TEST_F(CompositorTest, PiledUpLightStopsAtWhiteAndOnlyTheRowsAskedForAreTouched)
   }
 }
 
+TEST(Shrink, EachCellIsTheAverageOfItsSquareAndOfWhatIsLeftOfItAtTheEdge) {
+  // Five by three: 0x40 and 0xc0 by turns, so two of each in every square of two, and a last column of 0x10.
+  std::vector<std::uint32_t> picture(15, 0xff101010);
+  for (int i = 0; i < 15; ++i) {
+    if (i % 5 != 4) picture[i] = i % 2 == 1 ? 0xffc0c0c0 : 0xff404040;
+  }
+  std::vector<std::uint32_t> cells(4, 0);
+  shrink({picture.data(), 5, 3, 5}, 2, 1, 0, {cells.data(), 2, 2, 2});
+  // From the second square on: a whole square, the last column cut in two, and two cut off below.
+  EXPECT_EQ(cells, (std::vector<std::uint32_t>{0xff808080, 0xff101010, 0xff808080, 0xff101010}));
+}
+
+TEST(Enlarge, StretchesMirrorsBlendsAndFades) {
+  // Two pixels, red then blue, mirrored over eight: blue on the left, red on the right, blended between.
+  std::vector<std::uint32_t> picture{0xffff0000, 0xff0000ff};
+  std::vector<std::uint32_t> area(8 * 2, 0);
+  const Pixels canvas{area.data(), 8, 2, 8};
+  enlarge({picture.data(), 2, 1, 2}, {.a = -0.25F, .d = 0.5F, .tx = 2}, {}, canvas, 0, 2);
+  EXPECT_EQ(area[0], 0xff0000ffU);
+  EXPECT_EQ(area[7], 0xffff0000U);
+  for (int x = 1; x < 8; ++x) EXPECT_GE(area[x] >> 16 & 0xff, area[x - 1] >> 16 & 0xff) << x;
+  EXPECT_EQ(area[8], area[0]);  // a picture one pixel high gives every row the same
+
+  // Faded from nothing at the top to all at the bottom: only the rows asked for are touched.
+  std::ranges::fill(area, 1);
+  enlarge({picture.data(), 1, 1, 1}, {.a = 0.125F, .d = 0.5F}, {.atStart = 0, .atEnd = 1, .isAcross = false},
+          canvas, 1, 2);
+  EXPECT_EQ(area[0], 1U);
+  EXPECT_EQ(area[8], 0xbfbf0000U);  // three quarters, at the middle of the lower half
+}
+
 }  // namespace
 }  // namespace beltsim

@@ -52,6 +52,71 @@ TEST_F(MenuBar, APopUpTakesEveryTapAndClosesWithoutATrace) {
   }
 }
 
+// HELP opens silently with its close button as the one control, and its sheet makes room for what is on
+// screen: the unit or add-on, under its unit key, and the weapon or gun, under its weapon area's label.
+TEST_F(MenuBar, HelpTellsHowTheUnitAndTheWeaponOnScreenWork) {
+  const auto help = [this](const char* layout, const char* unit, const char* weapon) {
+    SCOPED_TRACE(std::string(layout) + " " + unit + " " + weapon);
+    EXPECT_THAT(tap("noticeButton"), IsEmpty());
+    EXPECT_EQ(label("areaNoti.guide"), layout);
+    EXPECT_EQ(label("areaNoti.unitGuide"), unit);
+    EXPECT_EQ(label("areaNoti.weaponGuide"), weapon);
+    EXPECT_THAT(controls(), ElementsAre("areaNoti.buttonClose"));
+    EXPECT_THAT(tap("areaNoti.buttonClose"), IsEmpty());
+  };
+  // A bar button takes off what it put on before it offers the items again.
+  const auto swap = [this](const std::string& button, const char* item) {
+    if (label(button) == "remove") tap(button + ".removeButton");
+    choose(button, item);
+  };
+  help("plain", "none", "none");
+  const std::pair<const char*, const char*> units[] = {
+      {"menuItemTregrounpaslouk", "tregrounpaslouk"},
+      {"menuItemYilpaskelt", "yilpaskelt"},
+      {"menuItemTregroufestulsain", "tregroufestulsain"},
+      {"menuItemGeskedamdriver", "geskedamdriver"},
+      {"menuItemBomiku", "bomikuUnit"},
+      {"menuItemPlonturfa", "plonturfaUnit"},
+  };
+  for (const auto& [item, key] : units) {
+    swap("displayHenshinUnit", item);
+    help("unit", key, "none");
+  }
+  const std::pair<const char*, const char*> weapons[] = {
+      {"menuItemExtregrounpaslouk", "extregropaslouk"},
+      {"menuItemTiltwomriser", "tiltwomriser"},
+      {"menuItemTiltwomriserfroumrark", "tiltwomriserfroumrark"},
+      {"menuItemTregroungun", "tregroungun"},
+      {"menuItemTregroutornado", "tregroutornado"},
+      {"menuItemRakplouzuk", "rakplouzuk"},
+  };
+  for (const auto& [item, label] : weapons) {
+    swap("displayHenshinWeapon", item);
+    help("both", "plonturfaUnit", label);
+  }
+  tap("displayHenshinUnit.removeButton");
+  help("weapon", "none", "rakplouzuk");
+
+  // Another belt carries neither.
+  choose("beltButton", "menuItemBimjix");
+  help("plain", "none", "none");
+  choose("beltButton", "menuItemVostrelriver");
+  help("plain", "none", "none");
+  choose("displayHenshinWusral", "menuItemStojelriser");
+  help("unit", "stojelriser", "none");
+  choose("displayVostrelWeapon", "menuItemVostrelMagnum");
+  help("both", "stojelriser", "vostrelmagnum");
+  swap("displayHenshinWusral", "menuItemWusral21");
+  help("both", "wusral21", "vostrelmagnum");
+}
+
+TEST_F(MenuBar, HelpWithAUnitAndAWeaponComesToRest) {
+  choose("displayHenshinUnit", "menuItemYilpaskelt");
+  choose("displayHenshinWeapon", "menuItemTregroungun");
+  tap("noticeButton");
+  EXPECT_TRUE(comesToRest());
+}
+
 TEST_F(MenuBar, AMenuThatAnAnimationOpensCoversTheChooserAndOutlivesItsRequester) {
   choose("displayHenshinWeapon", "menuItemTregroungun");
   tap("gunOpen");

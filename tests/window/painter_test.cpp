@@ -58,8 +58,9 @@ TEST_P(PainterTest, CoversTintsLightsTurnsAndClips) {
   EXPECT_THAT(pixel(175, 97), LooksLike(0x808040));
   EXPECT_THAT(pixel(240, 82), LooksLike(0x00ff00));
   EXPECT_THAT(pixel(210, 112), LooksLike(0x000080));
-  EXPECT_EQ(pixel(600, 71), 0);
-  EXPECT_EQ(pixel(600, 648), 0);
+  // The blue reaches past the stage, but the bars show only the stage's edge, dimmed.
+  EXPECT_LT(pixel(600, 71), 0x000070U);
+  EXPECT_LT(pixel(600, 648), 0x000070U);
   EXPECT_EQ(pixel(1024, 300), 0);
 }
 
@@ -67,6 +68,28 @@ TEST_P(PainterTest, FineLinesDrawnSmallBlendInsteadOfSparkling) {
   const MadePicture lines(400, 400, [](int x, int) { return x % 2 ? 0xfeffffff : 0xfe000000; });
   painter->paint({{&lines.picture, {.a = 0.6F, .d = 0.6F}}}, Viewport(844, 390));
   for (int x = 80; x < 150; ++x) ASSERT_THAT(pixel(x, 20), LooksLike(0x808080)) << x;
+}
+
+TEST_P(PainterTest, BarsBesideTheStageCarryOnItsEdgeMirroredAndDimmed) {
+  // A stage red on its left and blue on its right, 960 x 540 pixels, with bars of 160 on either side.
+  const MadePicture halves(2048, 1152, [](int x, int) { return x < 1024 ? 0xffff0000 : 0xff0000ff; });
+  painter->paint({{&halves.picture, {}}}, Viewport(1280, 540));
+
+  const auto red = [](std::uint32_t colour) { return static_cast<int>(colour >> 16 & 0xff); };
+  const auto blue = [](std::uint32_t colour) { return static_cast<int>(colour & 0xff); };
+  EXPECT_THAT(pixel(200, 270), LooksLike(0xff0000));
+  EXPECT_THAT(pixel(1080, 270), LooksLike(0x0000ff));
+  for (const int y : {2, 270, 537}) {
+    const std::uint32_t atSeam = pixel(158, y);
+    const std::uint32_t atEdge = pixel(1, y);
+    EXPECT_GT(red(atSeam), 0x50) << y;
+    EXPECT_LT(red(atSeam), 0xa0) << y;
+    EXPECT_LT(red(atEdge), red(atSeam) - 0x20) << y;
+    EXPECT_GT(red(atEdge), 0x10) << y;
+    EXPECT_EQ(atSeam & 0xffff, 0) << y;
+    EXPECT_EQ(pixel(1121, y) & 0xffff00, 0) << y;
+    EXPECT_GT(blue(pixel(1121, y)), 0x50) << y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PainterTest, testing::Values("opengl", "software"),

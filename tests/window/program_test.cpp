@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "display/virtual_display.h"
 #include "runtime/sdl/limiter.h"
@@ -25,6 +26,13 @@ constexpr Point kPlayButton{1024, 800};
 
 bool isLit(const Shot& shot) { return std::ranges::any_of(shot, std::identity()); }
 
+// The mean of all channels, from 0 to 255.
+double brightnessOf(const Shot& shot) {
+  double sum = 0;
+  for (const std::uint32_t pixel : shot) sum += (pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff);
+  return sum / (3.0 * static_cast<double>(shot.size()));
+}
+
 // The last 10 ms of a sound that can be told from silence.
 std::vector<float> lastPassageOf(const std::string& key) {
   Recording recording(*bakedLibrary().sound(key + std::string(kSoundClassSuffix)));
@@ -36,6 +44,7 @@ std::vector<float> lastPassageOf(const std::string& key) {
 // The real program on a display of its own, with a file for a speaker.
 class ProgramTest : public testing::Test {
  protected:
+  explicit ProgramTest(ScreenSize screen = {}) : display(screen) {}
   ~ProgramTest() override {
     program.reset();
     std::filesystem::remove(soundFile);
@@ -135,15 +144,51 @@ TEST_F(ProgramTest, ClicksPlayFromTheStartScreenToAFinishAndSigtermEndsIt) {
   EXPECT_THAT(program->lines(), IsEmpty());
 }
 
-TEST_F(ProgramTest, ANarrowerWindowShowsTheStageBetweenBars) {
+TEST_F(ProgramTest, ANarrowerWindowShowsTheStageBetweenDimBars) {
   launch({});
   ASSERT_TRUE(showsStartScreen());
   display.drive({"search", "--name", "^Belt Simulator$", "windowsize", "640", "720"});
-  // In the left half of the screen the stage now reaches from a quarter to three quarters of the height.
+  // In the left half of the screen the stage now reaches from a quarter to three quarters of the height, and
+  // the bars above and below it carry it on, darker.
   EXPECT_TRUE(eventually([this] {
-    return !isLit(display.shot({0, 0, 1024, 288})) && isLit(display.shot({0, 288, 1024, 576})) &&
-           !isLit(display.shot({0, 864, 1024, 288}));
+    const double stage = brightnessOf(display.shot({0, 288, 1024, 576}));
+    const double above = brightnessOf(display.shot({0, 0, 1024, 288}));
+    const double below = brightnessOf(display.shot({0, 864, 1024, 288}));
+    return above > 0 && below > 0 && std::max(above, below) < stage * 0.6;
   }));
+}
+
+// A phone on its side, smaller than the window would be.
+class SmallScreenTest : public ProgramTest {
+ protected:
+  SmallScreenTest() : ProgramTest({844, 390}) {}
+};
+
+TEST_F(SmallScreenTest, TheWindowOpensOnTheScreenAndItsBarButtonsAct) {
+  launch({});
+  ASSERT_TRUE(showsStartScreen());
+  std::optional<Rect> window;
+  ASSERT_TRUE(eventually([&] { return (window = display.windowArea("Belt Simulator")).has_value(); }));
+  // As large as fits in the stage's shape, in the middle.
+  EXPECT_EQ(*window, (Rect{75, 0, 693, 390}));
+  display.showStageIn(*window);
+
+  ASSERT_TRUE(reachesMainBelt());
+  ASSERT_TRUE(hears("tregroDriverSound"));
+  // Every control, the bar buttons at the stage's sides among them, lies whole on the screen.
+  Player guide;
+  std::istringstream controls(guide.replay().answer("controls"));
+  for (std::string word, path; controls >> word && word == "control";) {
+    Rect bounds;
+    controls >> path >> bounds.x >> bounds.y >> bounds.width >> bounds.height;
+    const Point first = display.toScreen({bounds.x, bounds.y});
+    const Point last = display.toScreen({bounds.right(), bounds.bottom()});
+    EXPECT_TRUE(first.x >= 0 && first.y >= 0 && last.x <= 844 && last.y <= 390) << path;
+  }
+  // HELP opens its sheet over the whole stage.
+  const Shot mainBelt = display.shot();
+  display.click(guide.replay().pointOn("noticeButton"));
+  EXPECT_TRUE(eventually([&] { return difference(display.shot(), mainBelt) > 0.3; }));
 }
 
 TEST_F(ProgramTest, WithoutASoundDeviceItSaysSoAndRunsUntilSigint) {

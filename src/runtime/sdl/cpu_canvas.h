@@ -2,17 +2,19 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/compositor.h"
 #include "runtime/owned.h"
 #include "runtime/sdl/canvas.h"
 #include "runtime/sdl/crew.h"
+#include "runtime/sdl/surround.h"
 
 namespace beltsim {
 
-// For a machine without a graphics card: composites the frame on all cores, in bands, and hands the renderer
-// the finished picture.
+// For a machine without a graphics card: composites the frame on all cores, in bands, paints the bars that
+// carry it on beside it, and hands the renderer the finished picture of the whole window.
 class CpuCanvas final : public Canvas {
  public:
   explicit CpuCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -21,10 +23,12 @@ class CpuCanvas final : public Canvas {
 
  private:
   Pixels lockFrame(int width, int height);
+  void paintBars(const Pixels& frame, const Viewport& viewport);
 
   SDL_Renderer& renderer_;
   Owned<SDL_Texture, SDL_DestroyTexture> frame_;
   SDL_Point frameSize_{};
+  std::vector<std::uint32_t> copy_;  // the stage in small, for the bars
   std::vector<Layer> layers_;
   Crew crew_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,9 +31,19 @@ Subsystem startVideo() {
   return {SDL_INIT_VIDEO, kNoDisplay};
 }
 
+// On the first display, where SDL would centre a window too.
+SDL_Rect openingBoundsHere() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOpeningSize.x, kOpeningSize.y};
+  }
+  return openingBounds(usable);
+}
+
 SDL_Window* openWindow(Uint32 flags) {
-  return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kOpeningSize.x,
-                          kOpeningSize.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+  const SDL_Rect bounds = openingBoundsHere();
+  return SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
 }
 
 // Whether the present GL context has no graphics card behind it.
@@ -57,6 +68,15 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
 }
 
 }  // namespace
+
+SDL_Rect openingBounds(const SDL_Rect& usable) {
+  const double fit = std::min(
+      {1.0, static_cast<double>(usable.w) / kOpeningSize.x, static_cast<double>(usable.h) / kOpeningSize.y});
+  // Never below the smallest size, which the window could not be made anyway.
+  const int width = std::max(static_cast<int>(std::floor(kOpeningSize.x * fit)), kSmallestSize.x);
+  const int height = std::max(static_cast<int>(std::floor(kOpeningSize.y * fit)), kSmallestSize.y);
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
 
 Window::Window() : video_(startVideo()) {
   if (std::ranges::count(kInvisibleDrivers, SDL_GetCurrentVideoDriver()) > 0) {

@@ -8,6 +8,10 @@
 
 namespace beltsim {
 
+// Where the window opens on a display whose usable area (less the desktop's panels) is `usable`: the stage's
+// shape at 1280 x 720 points, or as much smaller as it takes to fit, in the middle.
+SDL_Rect openingBounds(const SDL_Rect& usable);
+
 // The program's window and the renderer that draws in it.
 class Window {
  public:
