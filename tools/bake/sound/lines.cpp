@@ -11,7 +11,8 @@ void writeLines(const std::filesystem::path& folder, const std::set<std::string>
   for (const std::filesystem::path& file : filesUnder(folder, ".sounds")) {
     tables.push_back({file.string(), readFile(file)});
   }
-  for (const Recipe& recipe : SoundBook(tables).recipes(registryKeys)) {
+  const SoundBook book(tables);
+  for (const Recipe& recipe : book.recipes(registryKeys)) {
     const std::string voice = recipe.voice != nullptr ? recipe.voice->name : "";
     out << recipe.key << '\t' << kindName(recipe.kind) << '\t' << voice << '\t' << recipe.line << '\n';
   }
