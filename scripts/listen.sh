@@ -3,7 +3,7 @@
 # ear. Installs the recogniser if it is missing (the program does not need it), bakes what has changed, and
 # prints: the share of the plain-English lines' words that it hears, overall and by voice; the share of name
 # calls that it takes for their own line when it knows all of the voice's lines; and how often a loop with
-# three spoken sounds started together stays under full scale. Takes a minute or two.
+# three spoken sounds started together stays under full scale; and the levels. Takes a minute or two.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/setup.sh
@@ -49,3 +49,7 @@ build/release/beltsim-listen picks "$work/lines.tsv" "$work/calls.heard"
 echo
 echo "A loop and three spoken sounds started together"
 build/release/beltsim-listen headroom "$sounds" "$work/lines.tsv"
+
+echo
+echo "Levels"
+build/release/beltsim-listen levels "$sounds" "$work/lines.tsv"

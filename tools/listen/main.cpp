@@ -10,6 +10,7 @@
 
 #include "bake/files.h"
 #include "bake/sound/dice.h"
+#include "bake/sound/meter.h"
 #include "bake/sound/opus.h"
 #include "bake/sound/pronunciation.h"
 #include "listening.h"
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "  beltsim-listen words LINES HYPOTHESES                  words heard, by voice\n"
     "  beltsim-listen grammar LINES VOICE DICTIONARY OUT      OUT.gram and OUT.dict of a voice's lines\n"
     "  beltsim-listen picks LINES HYPOTHESES                  name calls heard as their own line\n"
-    "  beltsim-listen headroom SOUNDS-FOLDER LINES            a loop and three voices started together\n";
+    "  beltsim-listen headroom SOUNDS-FOLDER LINES            a loop and three voices started together\n"
+    "  beltsim-listen levels SOUNDS-FOLDER LINES              loudness by kind, and the highest peak\n";
 
 constexpr int kRecogniserRate = 16000;
 
@@ -210,6 +212,34 @@ void measureHeadroom(const std::filesystem::path& sounds, const std::string& lin
             << "worst " << 20 * std::log10(worst) << " dBFS\n";
 }
 
+// The loudness of the loops, the mechanisms and all the rest: the share within half a unit of its target,
+// the quietest and the loudest, and the highest true peak of all.
+void measureLevels(const std::filesystem::path& sounds, const std::string& linesFile) {
+  struct Spread {
+    double target;
+    int near = 0, count = 0;
+    double lowest = 0, highest = -99;
+  };
+  std::map<std::string, Spread> spreads{{"voiced", {-18}}, {"loop", {-24}}, {"mechanism", {-18}}};
+  double peak = -99;
+  for (const Line& line : linesIn(linesFile)) {
+    const Signal signal = decoded(sounds, line.key);
+    Spread& spread = spreads.at(line.kind == "loop" || line.kind == "mechanism" ? line.kind : "voiced");
+    const double lufs = studio::loudnessOf(signal);
+    spread.near += std::abs(lufs - spread.target) <= 0.5 ? 1 : 0;
+    ++spread.count;
+    spread.lowest = std::min(spread.count == 1 ? lufs : spread.lowest, lufs);
+    spread.highest = std::max(spread.highest, lufs);
+    peak = std::max(peak, studio::truePeakOf(signal));
+  }
+  std::cout << std::fixed << std::setprecision(1);
+  for (const auto& [name, spread] : spreads) {
+    std::cout << name << " at " << spread.target << " LUFS\t" << percent(spread.near, spread.count)
+              << " within 0.5\tfrom " << spread.lowest << " to " << spread.highest << '\n';
+  }
+  std::cout << "highest true peak\t" << peak << " dBTP\n";
+}
+
 void run(const std::vector<std::string>& arguments) {
   const auto is = [&](const char* command, std::size_t count) {
     return arguments.size() == count + 1 && arguments[0] == command;
@@ -219,6 +249,7 @@ void run(const std::vector<std::string>& arguments) {
   if (is("grammar", 4)) return writeGrammar(arguments[1], arguments[2], arguments[3], arguments[4]);
   if (is("picks", 2)) return countPicks(arguments[1], arguments[2]);
   if (is("headroom", 2)) return measureHeadroom(arguments[1], arguments[2]);
+  if (is("levels", 2)) return measureLevels(arguments[1], arguments[2]);
   throw std::runtime_error(kUsage);
 }
 
