@@ -51,6 +51,7 @@ void writeWave(const std::filesystem::path& file, const Signal& signal) {
   soxr_oneshot(kSampleRate, kRecogniserRate, 1, signal.data(), signal.size(), nullptr, resampled.data(),
                resampled.size(), nullptr, nullptr, nullptr, nullptr);
   std::vector<std::int16_t> samples;
+  samples.reserve(resampled.size());
   for (const float sample : resampled) {
     samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * 32767));
   }
@@ -123,8 +124,9 @@ std::vector<std::string> tokensOf(const std::string& text) {
 std::string recogniserPhones(const std::string& phones) {
   std::string upper;
   for (const char letter : phones) {
-    if (std::isdigit(static_cast<unsigned char>(letter)) == 0)
+    if (std::isdigit(static_cast<unsigned char>(letter)) == 0) {
       upper += static_cast<char>(std::toupper(letter));
+    }
   }
   return upper;
 }
@@ -196,7 +198,7 @@ void measureHeadroom(const std::filesystem::path& sounds, const std::string& lin
   float worst = 0;
   for (int pick = 0; pick < kPicks; ++pick) {
     const Signal& loop = dice.pick(loops);
-    std::array<const Signal*, 3> three{&dice.pick(voices), &dice.pick(voices), &dice.pick(voices)};
+    const std::array<const Signal*, 3> three{&dice.pick(voices), &dice.pick(voices), &dice.pick(voices)};
     std::size_t length = 0;
     for (const Signal* voice : three) length = std::max(length, voice->size());
     float peak = 0;
