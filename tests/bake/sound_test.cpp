@@ -3,9 +3,11 @@
 #include <future>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "bake/scratch_folder.h"
 #include "bake/sound/diction.h"
+#include "bake/sound/lines.h"
 #include "bake/sound/meter.h"
 #include "bake/sound/opus.h"
 #include "bake/sound/pronunciation.h"
@@ -109,6 +111,26 @@ gun*Sound       chat "gun *"
                                                        {"beltaNameSound", "plain @belta"},
                                                        {"beltOwlNameSound", "hoot"},
                                                        {"gunAntSound", "gun @ant"}}));
+}
+
+// A pattern's key gets the name it stands for, and what has no voice or line leaves those fields empty.
+TEST(Sound, TheLinesListEveryKeyWithItsKindVoiceAndWords) {
+  const ScratchFolder assets;
+  assets.write("materials.sounds", kMaterials);
+  assets.write("toy.sounds", kEveryKind + "*NameSound call \"*!\" voice=child\n");
+  std::ostringstream out;
+  writeLines(assets.path(), {"antBlankNameSound"}, out);
+  EXPECT_EQ(
+      out.str(),
+      "a\tmechanism\t\t\n"
+      "antBlankNameSound\tcall\tchild\t@ant wild card!\n"
+      "b\tcall\therald\t@troultdil!\n"
+      "c\tchat\tchild\tHello there, who are you?\n"
+      "d\tcheer\therald\tOff we go!\n"
+      "e\tfanfare\therald\tThis line is far too long, and it would never fit into a fanfare, unless the "
+      "speaker hurried!\n"
+      "f\tfinish\therald\tNow!\n"
+      "g\tloop\t\t\n");
 }
 
 TEST(Sound, AnEditRemakesTheSoundsThatHearItAndNoOthers) {

@@ -9,6 +9,7 @@
 #include "bake/library_writer.h"
 #include "bake/named_sounds.h"
 #include "bake/runner.h"
+#include "bake/sound/lines.h"
 #include "bake/sound_jobs.h"
 
 namespace beltsim {
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* kUsage =
     "From the top of the repository:\n"
     "  beltsim-bake library OUTPUT-FOLDER CACHE-FOLDER   bakes all of assets/\n"
-    "  beltsim-bake preview FILE.svg OUT.png             draws a whole art file with the materials\n";
+    "  beltsim-bake preview FILE.svg OUT.png             draws a whole art file with the materials\n"
+    "  beltsim-bake lines                                each sound's key, kind, voice and spoken line\n";
 
 constexpr const char* kAssets = "assets";
 constexpr const char* kSources = "src";
@@ -53,6 +55,9 @@ void bakeLibrary(const std::filesystem::path& output, const std::filesystem::pat
 
 void run(const std::vector<std::string>& arguments) {
   if (arguments.size() == 3 && arguments[0] == "library") return bakeLibrary(arguments[1], arguments[2]);
+  if (arguments.size() == 1 && arguments[0] == "lines") {
+    return studio::writeLines(std::filesystem::path(kAssets) / "sounds", registryKeys(), std::cout);
+  }
   if (arguments.size() == 3 && arguments[0] == "preview") {
     return previewArt(kAssets, arguments[1], arguments[2]);
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bake/sound/diction.h"
+#include "bake/sound/meter.h"
 #include "bake/sound/rack.h"
 #include "bake/sound/vocoder.h"
 
@@ -115,25 +116,32 @@ std::vector<SpeechFrame> timed(const std::vector<Beat>& beats, double shortest, 
   return frames;
 }
 
+// The voice's colour (its band, ring and drive) lies under a clean copy instead of over it, so that
+// the colour is heard in the vowels while the consonants come through untouched. The clean copy keeps
+// the speaker's own balance: a recogniser, like an ear, knows the sounds of speech by it.
 void treat(Signal& signal, const Voice& voice) {
-  cutBelow(signal, voice.low);
+  constexpr double kColourDecibels = -6;
+  cutBelow(signal, 80);
   boost(signal, 250, -3);
-  boost(signal, 3000, 9);
   compress(signal);
-  ringModulate(signal, voice.ringHertz, voice.ring);
-  overdrive(signal, voice.drive);
-  cutBelow(signal, voice.low);
-  cutAbove(signal, voice.high);
+  Signal colour = signal;
+  cutBelow(colour, voice.low);
+  cutAbove(colour, voice.high);
+  ringModulate(colour, voice.ringHertz, voice.ring);
+  overdrive(colour, voice.drive);
+  normalise(signal);
+  setLoudness(colour, loudnessOf(signal) + kColourDecibels);
+  mixInto(signal, colour);
   thicken(signal, voice.crowd);
 }
 
-// The echo and the room stay back while there are words to understand, and bloom after the last one.
+// The echo and the room stay well back while there are words to understand, and bloom after the last one.
 void addSpace(Speech& speech, const Voice& voice) {
   Signal space = speech.signal;
   echo(space, voice.delay, voice.echo);
   reverberate(space, voice.room);
   mixInto(space, speech.signal, 0, -1);
-  duck(space, 0, speech.seconds - 0.1, 10);
+  duck(space, 0, speech.seconds - 0.1, 20);
   mixInto(speech.signal, space, 0, 1.3);
 }
 

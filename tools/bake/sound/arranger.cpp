@@ -1,6 +1,7 @@
 #include "bake/sound/arranger.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "bake/sound/announcer.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Every part is first brought to this loudness; the levels below are decibels from it.
 constexpr double kPartLoudness = -20;
-constexpr double kDuckDecibels = 11;
+constexpr double kDuckDecibels = 22;
 
 // One sound in the making: a bed of music and effects, and the speech that will lie over it.
 class Arrangement {
@@ -82,21 +83,25 @@ class Arrangement {
     return mixDown(opening * phrase, phrases * phrase + kRing, 0.35);
   }
 
-  // The charge, the move's name over a held breath, the impact.
+  // The charge, the move's name over a held breath, the impact. Each finish has its own charge and blow:
+  // the music's figures come from its key, and so do the length of the charge and the pitch of the
+  // style's effects.
   Signal finish() {
-    constexpr double kChargeSeconds = 0.95;
+    constexpr std::array kChargeSeconds{0.8, 0.95, 1.1};
+    constexpr std::array kEffectSteps{-5, -3, -1, 0, 2, 4};
     constexpr double kRing = 1.05;
     speak(0.7, 2.7);
-    const double impactAt = kChargeSeconds + speech_.seconds + 0.12;
+    const double chargeSeconds = dice_.pick(kChargeSeconds);
+    const double impactAt = chargeSeconds + speech_.seconds + 0.12;
     Composer composer(recipe_, recipe_.key);
-    composer.build(kChargeSeconds);
-    composer.suspend(kChargeSeconds, impactAt - kChargeSeconds);
-    composer.hit(impactAt, kRing / 2);
+    composer.build(chargeSeconds);
+    composer.suspend(chargeSeconds, impactAt - chargeSeconds);
+    composer.impact(impactAt, kRing / 2);
     addMusic(composer, -3);
-    addEffect(*recipe_.style->charge, 0, -3);
-    addEffect(*recipe_.style->impact, impactAt, 1);
+    addEffect(*recipe_.style->charge, 0, -3, dice_.pick(kEffectSteps));
+    addEffect(*recipe_.style->impact, impactAt, 1, dice_.pick(kEffectSteps));
     addCues(-3);
-    return mixDown(kChargeSeconds, impactAt + kRing, 0.4);
+    return mixDown(chargeSeconds, impactAt + kRing, 0.4);
   }
 
   Signal loop() {
@@ -133,9 +138,9 @@ class Arrangement {
     addToBed(std::move(music), 0, level);
   }
 
-  // Each key has its effects at a pitch slightly of its own.
-  void addEffect(const Effect& effect, double at, double level) {
-    addToBed(effect.render(recipe_.shift + dice_.between(-0.5, 0.5), dice_), at, level);
+  // Each key has its effects at a pitch slightly of its own, and `semitones` further.
+  void addEffect(const Effect& effect, double at, double level, double semitones = 0) {
+    addToBed(effect.render(recipe_.shift + semitones + dice_.between(-0.5, 0.5), dice_), at, level);
   }
 
   void addCues(double level, double from = 0) {

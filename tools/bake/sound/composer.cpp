@@ -143,25 +143,57 @@ void Composer::runUp(int phrase) {
 }
 
 void Composer::build(double seconds) {
-  constexpr int kNotes = 12;
+  // Each shape gives the degree of note i; the drums are a roll, tom steps or kick pulses.
+  constexpr std::array kShapes{+[](int i) { return arpeggio(i); },
+                               +[](int i) { return i * 2 / 3 + i % 2 * 2; },
+                               +[](int i) { return i % 2 == 0 ? i / 2 : kDegreesPerOctave; },
+                               +[](int i) { return arpeggio(i / 2) + i % 2 * kDegreesPerOctave; }};
+  constexpr std::array kDrums{std::array{kSnare, kSnare, kSnare, kSnare}, kFill,
+                              std::array{kKick, kKick, kSnare, kKick}};
+  constexpr std::array kCounts{8, 12, 16};
+  const int notes = dice_.pick(kCounts);
+  const auto shape = dice_.pick(kShapes);
+  const auto& drums = dice_.pick(kDrums);
+  const double hurry = dice_.pick(std::array{1.0, 1.0, 1.5, 2.0});  // 1 keeps time; more runs faster
   const int start = static_cast<int>(dice_.below(3));
-  for (int i = 0; i < kNotes; ++i) {
-    const double at = seconds * i / kNotes;
-    const int degree = start + i * 2 / 3;
-    strike(kSnare, 50 + 5 * i, at);
-    play(Style::kLead, degree + i % 2 * 2, 66 + 4 * i, at, seconds / kNotes);
+  for (int i = 0; i < notes; ++i) {
+    const double at = seconds * (1 - std::pow(1 - static_cast<double>(i) / notes, 1 / hurry));
+    const double next = seconds * (1 - std::pow(1 - static_cast<double>(i + 1) / notes, 1 / hurry));
+    strike(drums[i * drums.size() / notes], 50 + 60 * i / notes, at);
+    play(Style::kLead, start + shape(i), 66 + 48 * i / notes, at, next - at);
   }
   play(Style::kBass, 0, 108, 0, seconds);
 }
 
 void Composer::suspend(double at, double length) {
-  const int root = degreeOf(progression_.back());
-  chord(root, 96, at, length);
+  constexpr std::array kRoots{-1, 4, 3, 5};  // the progression's last chord, V, IV or vi
+  const int chosen = dice_.pick(kRoots);
+  suspendedRoot_ = chosen < 0 ? degreeOf(progression_.back()) : chosen;
+  const int stride = 1 + static_cast<int>(dice_.below(4));
+  chord(suspendedRoot_, 96, at, length);
   strike(kCrash, 84, at);
-  for (int step = 0; (step + 1) * stepSeconds_ < length; step += 2) {
+  for (int step = 0; (step + 1) * stepSeconds_ < length; step += stride) {
     const double time = step * stepSeconds_;
-    play(Style::kBass, nearTonic(root), 100, at + time, stepSeconds_);
+    play(Style::kBass, nearTonic(suspendedRoot_), 100, at + time, stepSeconds_ * std::min(stride, 2));
     strike(kKick, 90, at + time);
+  }
+}
+
+void Composer::impact(double at, double length) {
+  const std::size_t blow = dice_.below(3);
+  if (blow == 1) {
+    // A stab on the chord that was held, and the blow a beat later.
+    for (const int drum : {kKick, kSnare}) strike(drum, 110, at);
+    chord(suspendedRoot_, 104, at, stepSeconds_ * 1.5);
+    at += 2 * stepSeconds_;
+  }
+  hit(at, length);
+  if (blow == 2) {
+    // The lead falls from the top through the triad while the chord rings.
+    for (int i = 0; i < 4; ++i) {
+      play(Style::kLead, kDegreesPerOctave - arpeggio(i), 104 - 6 * i, at + (i + 1) * stepSeconds_,
+           stepSeconds_);
+    }
   }
 }
 

@@ -28,11 +28,15 @@ class Composer {
   // The last phrase before a hit: the lead runs up the scale to the tonic over a drum fill.
   void runUp(int phrase);
 
-  // A drum roll and an arpeggio that climb from the start until `seconds`.
+  // A drum figure and a line of notes that climb from the start until `seconds`. The seed chooses the
+  // figure: how many notes, which way they climb, whether they hurry, and which drums drive them.
   void build(double seconds);
 
-  // A held chord that wants to go home to the tonic.
+  // A held chord that wants to go home to the tonic, over a pulse of the seed's own speed.
   void suspend(double at, double length);
+
+  // A finish's last blow: the whole band on the tonic, struck once, twice or as a fall, by the seed.
+  void impact(double at, double length);
 
   // The whole band on the tonic.
   void hit(double at, double length);
@@ -67,6 +71,7 @@ class Composer {
   double stepSeconds_;
   std::string progression_;
   std::string motif_;
+  int suspendedRoot_ = 0;
   Score score_;
 };
 

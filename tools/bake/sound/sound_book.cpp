@@ -1,5 +1,6 @@
 #include "bake/sound/sound_book.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -49,6 +50,8 @@ std::string withName(const std::string& line, const std::string& name) {
 }
 
 }  // namespace
+
+std::string_view kindName(SoundKind kind) { return std::ranges::find(kKinds, kind, &KindRule::kind)->name; }
 
 SoundBook::SoundBook(std::span<const SoundTable> tables) {
   std::vector<std::vector<Row>> sheets;

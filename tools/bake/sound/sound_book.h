@@ -17,6 +17,9 @@ struct SoundTable {
   std::string text;
 };
 
+// The name that a table gives a kind: "call".
+std::string_view kindName(SoundKind kind);
+
 // The tables of assets/sounds, read and checked. It answers which keys the library holds and what
 // each is made of. Whatever is wrong in a table throws, with the file, the line and the name.
 class SoundBook {

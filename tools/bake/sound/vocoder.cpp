@@ -31,8 +31,9 @@ class Mouth {
       const double angle = kTurn * std::min(hertz, kHighestRecorded) / kRecordedRate;
       const double mel = angle + 2 * std::atan2(kWarp * std::sin(angle), 1 - kWarp * std::cos(angle));
       for (std::size_t m = 0; m < kOrder; ++m) {
-        // The model's averages blur the formants; stressing the finer terms sharpens them again.
-        const double weight = m < 2 ? 1 : 1.25;
+        // The model's averages blur the formants; stressing the finer terms sharpens them again, by as
+        // much as the recogniser finds them clearest.
+        const double weight = m < 2 ? 1 : 1.5;
         cosines_[m][bin] = weight * std::cos(m * mel);
         sines_[m][bin] = -weight * std::sin(m * mel);
       }

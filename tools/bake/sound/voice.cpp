@@ -14,7 +14,8 @@ constexpr NamedSpeaker kSpeakers[] = {{"rms", Speaker::kRms}, {"awb", Speaker::k
 }  // namespace
 
 Voice::Voice(const Row& row)
-    : speaker(entryNamed(kSpeakers, row.text("speaker"), row, "speaker").speaker),
+    : name(row.word(1)),
+      speaker(entryNamed(kSpeakers, row.text("speaker"), row, "speaker").speaker),
       pitch(row.number("pitch", 120, 50, 500)),
       range(row.number("range", 1, 0, 3)),
       lift(row.number("lift", 4, -12, 12)),

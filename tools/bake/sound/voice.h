@@ -18,6 +18,7 @@ struct Voice {
 
   explicit Voice(const Row& row);
 
+  std::string name;
   Speaker speaker;
   double pitch, range, lift, pace, hold, size, breath, vibrato, snap;
   std::vector<Layer> layers{{0, 1}};
