@@ -9,6 +9,11 @@ namespace beltsim {
 
 using PlaybackId = std::uint64_t;
 
+// Every sound is mastered to one loudness, and a belt often talks over its own music, so that a loop and
+// several voices start together. A device turns its mix down by this much before it limits it, so that such
+// a sum stays under full scale and the limiter is left for the rare pile-up. About -3 dB.
+inline constexpr float kMixGain = 0.708F;
+
 // Where sounds go. Every call comes from the UI thread. Any number of playbacks may overlap.
 class AudioDevice {
  public:

@@ -86,7 +86,8 @@ TEST_F(MixerTest, ALoopStartsAtOnceAndRepeatsToTheSample) {
   EXPECT_THAT(ends(), ElementsAre(1));
 
   const auto sound = std::span(heard).subspan(kBlockSamples);
-  EXPECT_NEAR(peak(sound.first(kBlockSamples * 2)), kLevel, 0.1);
+  EXPECT_NEAR(peak(sound.first(kBlockSamples * 2)), kLevel * kMixGain, 0.1)
+      << "turned down by the mix's gain";
   EXPECT_TRUE(std::ranges::equal(sound.first(2 * kLength), sound.subspan(kLength, 2 * kLength)));
   EXPECT_EQ(peak(sound.subspan(3 * kLength)), 0);
 }
@@ -122,7 +123,7 @@ TEST_F(MixerTest, ManyLoudSoundsAreTurnedDownNotClipped) {
   heard.clear();
   mixer.play(200, tone.asset, 1);
   render(100);
-  EXPECT_NEAR(peak(heard), kLevel, 0.1) << "the level comes back";
+  EXPECT_NEAR(peak(heard), kLevel * kMixGain, 0.1) << "the level comes back";
 }
 
 TEST_F(MixerTest, AStopIsQuickButDoesNotClick) {

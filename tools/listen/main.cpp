@@ -14,6 +14,7 @@
 #include "bake/sound/opus.h"
 #include "bake/sound/pronunciation.h"
 #include "listening.h"
+#include "runtime/audio_device.h"
 
 namespace beltsim::listening {
 namespace {
@@ -184,7 +185,7 @@ void countPicks(const std::string& linesFile, const std::string& hypothesesFile)
 }
 
 // A loop and three spoken sounds begin at the same instant, as they do when a belt talks over its
-// music. Counts the picks whose sum stays under full scale, before any limiter.
+// music. Counts the picks whose sum, at the mixer's gain, stays under full scale before its limiter.
 void measureHeadroom(const std::filesystem::path& sounds, const std::string& linesFile) {
   constexpr int kPicks = 10000;
   std::vector<Signal> loops;
@@ -205,7 +206,7 @@ void measureHeadroom(const std::filesystem::path& sounds, const std::string& lin
     for (std::size_t i = 0; i < length; ++i) {
       float sum = loop[i % loop.size()];
       for (const Signal* voice : three) sum += i < voice->size() ? (*voice)[i] : 0;
-      peak = std::max(peak, std::abs(sum));
+      peak = std::max(peak, std::abs(sum * kMixGain));
     }
     clean += peak < 1 ? 1 : 0;
     worst = std::max(worst, peak);

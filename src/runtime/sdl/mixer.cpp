@@ -67,7 +67,7 @@ void Mixer::Voice::addTo(Block& block) {
     const std::span<const float> samples = recording->samples(position, block.size() - filled);
     for (const float sample : samples) {
       gain = std::max(gain - fade, 0.0F);
-      block[filled++] += sample * gain;
+      block[filled++] += sample * gain * kMixGain;
     }
     samplesLeft -= samples.size();
     position = (position + samples.size()) % recording->length();
