@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-namespace beltsim {
-
 // The labels of the main belt's finish show (clip DriverFinish), one for each way a finisher is fired, and of
 // the coat of arms' ribbon (clip CrestRibbon), one for each kind of pair that has voices of its own.
-namespace look {
+namespace beltsim::look {
 
 inline constexpr std::string_view kPlain = "plain";
 inline constexpr std::string_view kSword = "sword";
@@ -23,5 +21,4 @@ inline constexpr std::string_view kBestMatch = "best";
 inline constexpr std::string_view kNumberTen = "ten";
 inline constexpr std::string_view kCosmic = "cosmic";
 
-}  // namespace look
-}  // namespace beltsim
+}  // namespace beltsim::look

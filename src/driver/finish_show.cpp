@@ -42,7 +42,7 @@ void FinishShow::showState() {
 
 bool FinishShow::isStriking() const {
   const Clip* lights = findChild<Clip>(kLights);
-  return lights && lights->currentLabel() == label::kActive;
+  return lights != nullptr && lights->currentLabel() == label::kActive;
 }
 
 void FinishShow::shake() {
@@ -50,11 +50,11 @@ void FinishShow::shake() {
   const Point jolt = kJolts[static_cast<std::size_t>(shakeFrame_)];
   for (std::size_t i = 0; i < kScenery.size(); ++i) {
     Clip* part = parent()->findChild<Clip>(kScenery[i]);
-    if (!part) continue;
+    if (part == nullptr) continue;
     if (!restTransforms_[i]) restTransforms_[i] = part->transform();
     part->setTransform(Matrix::translation(jolt) * *restTransforms_[i]);
   }
-  if (++shakeFrame_ == static_cast<int>(kJolts.size())) shakeFrame_ = -1;
+  if (static_cast<std::size_t>(++shakeFrame_) == kJolts.size()) shakeFrame_ = -1;
 }
 
 }  // namespace beltsim

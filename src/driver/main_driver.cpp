@@ -221,8 +221,9 @@ void MainDriver::showState() const {
   const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
   Clip& pullHint = child("pullHint");
   pullHint.gotoAndStop(wantsHandles ? move : label::kNone);
-  if (Clip* words = pullHint.findChild("words"))
+  if (Clip* words = pullHint.findChild("words")) {
     words->gotoAndStop(member().isFinish ? kFinishWords : kTransformWords);
+  }
   for (const Side side : kSides) {
     if (Clip* hint = holder(side).findChild("pickHint")) hint->setVisible(getUnitDriver().takesCards());
   }
