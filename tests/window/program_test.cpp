@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "display/virtual_display.h"
+#include "runtime/audio_device.h"
 #include "runtime/sdl/limiter.h"
 #include "runtime/sdl/recording.h"
 #include "runtime/sound_factory.h"
@@ -38,7 +39,10 @@ std::vector<float> lastPassageOf(const std::string& key) {
   Recording recording(*bakedLibrary().sound(key + std::string(kSoundClassSuffix)));
   std::span<const float> samples = recording.samples(0, recording.length());
   while (std::abs(samples.back()) < 0.02F) samples = samples.first(samples.size() - 1);
-  return {samples.end() - kSampleRate / 100, samples.end()};
+  // As the mixer sends it out, turned down by its gain.
+  std::vector<float> passage(samples.end() - kSampleRate / 100, samples.end());
+  for (float& sample : passage) sample *= kMixGain;
+  return passage;
 }
 
 // The real program on a display of its own, with a file for a speaker.
