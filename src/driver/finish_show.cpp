@@ -35,8 +35,7 @@ void FinishShow::showState() {
   const bool isStriking = this->isStriking();
   if (isStriking && !wasStriking_) shakeFrame_ = 0;
   wasStriking_ = isStriking;
-  const SoundPlayer& sound = stage().sound();
-  const bool isOver = !sound.voice() || sound.stopCount() != stopsAtStart_;
+  const bool isOver = !stage().sound().isVoicedSince(stopsAtStart_);
   if (isOver && --framesLeft_ == 0) gotoAndStop(label::kNone);
 }
 

@@ -29,10 +29,7 @@ void FormCrest::setUp() {
 }
 
 // The fanfare that made the crest is still sounding.
-bool FormCrest::isPresenting() const {
-  const SoundPlayer& sound = stage().sound();
-  return sound.voice() && sound.stopCount() == stopsAtStart_;
-}
+bool FormCrest::isPresenting() const { return stage().sound().isVoicedSince(stopsAtStart_); }
 
 void FormCrest::showState() {
   if (onScreen<FinishShow>("areaFinish").isRunning()) return gotoAndStop(kAside);

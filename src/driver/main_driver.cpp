@@ -151,7 +151,7 @@ void MainDriver::showFinish(std::string_view look) {
   for (const Side side : kSides) {
     if (member().slot(side).indriver) holder(side).child(kHolderRise).gotoAndStop(label::kFinish);
   }
-  parent()->child<FinishShow>(kFinishShow).play(look);
+  onScreen<FinishShow>(kFinishShow).play(look);
 }
 
 // A closing after a transformation arms the finish.

@@ -1,6 +1,5 @@
 #include "menu/notice_panel.h"
 
-#include <algorithm>
 #include <array>
 
 namespace beltsim {
@@ -11,10 +10,6 @@ constexpr std::string_view kUnitGuide = "unitGuide";
 constexpr std::string_view kWeaponGuide = "weaponGuide";
 // The main screen's and the past-hero screen's; a screen has one at most.
 constexpr std::array<std::string_view, 2> kWeaponAreas{"areaWeapon", "areaVostrelWeapon"};
-
-bool hasLabel(const Clip& clip, std::string_view label) {
-  return std::ranges::find(clip.symbol().spans, label, &Span::label) != clip.symbol().spans.end();
-}
 
 std::string_view layoutFor(bool hasUnit, bool hasWeapon) {
   if (hasUnit && hasWeapon) return NoticePanel::kBoth;
@@ -36,9 +31,10 @@ void NoticePanel::showGear() const {
   Clip& guide = child(kGuide);
   const std::string_view unit = member().unitName;
   const std::string_view weapon = weaponOnScreen();
-  const bool hasUnit = !unit.empty() && hasLabel(guide, kUnit) && hasLabel(child(kUnitGuide), unit);
-  const bool hasWeapon =
-      weapon != label::kNone && hasLabel(guide, kWeapon) && hasLabel(child(kWeaponGuide), weapon);
+  const bool hasUnit =
+      !unit.empty() && guide.symbol().hasLabel(kUnit) && child(kUnitGuide).symbol().hasLabel(unit);
+  const bool hasWeapon = weapon != label::kNone && guide.symbol().hasLabel(kWeapon) &&
+                         child(kWeaponGuide).symbol().hasLabel(weapon);
   guide.gotoAndStop(layoutFor(hasUnit, hasWeapon));
   if (hasUnit) guide.child(kUnitGuide).gotoAndStop(unit);
   if (hasWeapon) guide.child(kWeaponGuide).gotoAndStop(weapon);

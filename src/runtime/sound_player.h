@@ -41,6 +41,9 @@ class SoundPlayer {
   // Of the sounds that are playing, loops aside, the one that ends last.
   std::optional<Progress> voice() const;
   int stopCount() const { return stopCount_; }
+  // Whether the voices that sounded when stopCount() was `stopsThen` are still sounding: a voice plays, and
+  // all sound has not been stopped since.
+  bool isVoicedSince(int stopsThen) const { return voice().has_value() && stopCount_ == stopsThen; }
 
  private:
   struct Playback {

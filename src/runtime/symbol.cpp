@@ -33,6 +33,10 @@ const Span* Symbol::spanAt(int frame) const {
   return found == spans.end() ? nullptr : &*found;
 }
 
+bool Symbol::hasLabel(std::string_view label) const {
+  return std::ranges::find(spans, label, &Span::label) != spans.end();
+}
+
 const Span& Symbol::labelled(std::string_view label) const {
   const auto found = std::ranges::find(spans, label, &Span::label);
   if (found == spans.end()) throw std::runtime_error(name + " has no label " + std::string(label));

@@ -97,6 +97,7 @@ struct Symbol {
 
   int frameCount() const { return spans.empty() ? 1 : spans.back().frames.last; }
   const Span* spanAt(int frame) const;
+  bool hasLabel(std::string_view label) const;
   // Throws std::runtime_error when there is no such label.
   const Span& labelled(std::string_view label) const;
   // Throws std::runtime_error when there is no such cue.

@@ -152,7 +152,7 @@ class SymbolReader {
     if (frames.first != (spans.empty() ? 1 : spans.back().frames.last + 1)) {
       refuse("a gap or an overlap before frames", range);
     }
-    if (!label.empty() && std::ranges::find(spans, label, &Span::label) != spans.end()) {
+    if (!label.empty() && symbol().hasLabel(label)) {
       refuse("a second label", label);
     }
     spans.push_back({std::string(label), frames});

@@ -15,8 +15,7 @@ class VoiceFade : public Clip {
     onEveryFrame([this] { showState(); });
   }
   void showState() {
-    const SoundPlayer& sound = stage().sound();
-    const bool isOver = !sound.voice() || sound.stopCount() != stopsAtStart_;
+    const bool isOver = !stage().sound().isVoicedSince(stopsAtStart_);
     if (isOver && currentLabel() == label::kNone) gotoAndPlay(label::kUnactive);
   }
 

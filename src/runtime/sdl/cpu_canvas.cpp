@@ -23,17 +23,15 @@ void CpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport&
   crew_.share((stage.height + kBandRows - 1) / kBandRows, [&](int band) {
     composite(layers_, stage, band * kBandRows, std::min((band + 1) * kBandRows, stage.height));
   });
-  paintBars(frame, viewport);
+  paintBars(frame, stage, viewport);
   SDL_UnlockTexture(frame_.get());
   const SDL_Rect window{0, 0, viewport.window().x, viewport.window().y};
   SDL_RenderCopy(&renderer_, frame_.get(), nullptr, &window);
 }
 
 // Only the cells along the bars are worked out.
-void CpuCanvas::paintBars(const Pixels& frame, const Viewport& viewport) {
+void CpuCanvas::paintBars(const Pixels& frame, const Pixels& stage, const Viewport& viewport) {
   if (viewport.bars().empty()) return;
-  const auto& [x, y, width, height] = viewport.pixels();
-  const Pixels stage = frame.within(x, y, width, height);
   const Surround surround(viewport);
   const SDL_Point size = surround.copySize();
   copy_.resize(static_cast<std::size_t>(size.x) * size.y);

@@ -23,7 +23,8 @@ class CpuCanvas final : public Canvas {
 
  private:
   Pixels lockFrame(int width, int height);
-  void paintBars(const Pixels& frame, const Viewport& viewport);
+  // `stage` is the part of `frame` that the stage fills.
+  void paintBars(const Pixels& frame, const Pixels& stage, const Viewport& viewport);
 
   SDL_Renderer& renderer_;
   Owned<SDL_Texture, SDL_DestroyTexture> frame_;
