@@ -73,6 +73,31 @@ Ints placesOf(Floats positions, int size) {
   return last - notBelowZero(last - notBelowZero(places));
 }
 
+// The row of the picture at which sampling a canvas row that starts at `y` begins, as sample() finds it.
+int rowSampledAt(float y, int height) {
+  const int last = (height - 1) * PixelBatch::kOne - 1;
+  const auto place = static_cast<int>(y * kOne - (kOne - 1) / 2);
+  return std::clamp(place, 0, last) >> 8;
+}
+
+// Keeps the columns of an upright layer's row that may sample a pixel that is not clear; false when none can.
+bool keepShown(Run& run, std::span<const Columns> shown, int row, float start, float step) {
+  const Columns& upper = shown[row];
+  const Columns& lower = shown[row + 1];
+  const bool isUpperClear = upper.first == upper.end;
+  const bool isLowerClear = lower.first == lower.end;
+  if (isUpperClear && isLowerClear) return false;
+  const int first = isUpperClear   ? lower.first
+                    : isLowerClear ? upper.first
+                                   : std::min(upper.first, lower.first);
+  const int end = std::max(upper.end, lower.end);
+  // A sample blends a pixel with the next, so a column may look at one pixel before the first; one more on
+  // each side leaves room for rounding.
+  constexpr float kMargin = 1.5F;
+  run.keepWithin(start - (static_cast<float>(first) - kMargin), step, end - first + 3);
+  return run.begin < run.end;
+}
+
 // The picture's colours at a batch of positions, each blended from the four nearest pixels. Empty where
 // there is nothing to see.
 std::optional<PixelBatch> sample(const Pixels& picture, Floats x, Floats y) {
@@ -120,7 +145,7 @@ void blendBehind(std::uint32_t* row, Run run, const PixelBatch& tint, const auto
 }
 
 void blendLayer(const Layer& layer, const Pixels& canvas, int top, int bottom) {
-  const auto& [sprite, picture] = layer;
+  const auto& [sprite, picture, shown] = layer;
   const Rect& bounds = sprite.picture->bounds;
   const Matrix toCanvas =
       Matrix{.a = canvas.width / kStageWidth, .d = canvas.height / kStageHeight} * sprite.transform;
@@ -133,11 +158,16 @@ void blendLayer(const Layer& layer, const Pixels& canvas, int top, int bottom) {
 
   const PixelBatch tint = tintOf(sprite);
   const Point step{toPicture->a, toPicture->b};
+  // Along a row of an upright layer the picture's row stays the same.
+  const bool isUpright = step.y == 0 && shown.size() == static_cast<std::size_t>(picture.height);
   for (int y = top; y < bottom; ++y) {
     const Point start = toPicture->apply(Point{0.5F, y + 0.5F});
     Run run{0, canvas.width};
     run.keepWithin(start.x, step.x, picture.width);
     run.keepWithin(start.y, step.y, picture.height);
+    if (isUpright && !keepShown(run, shown, rowSampledAt(start.y, picture.height), start.x, step.x)) {
+      continue;
+    }
     blendBehind(canvas.row(y), run, tint, [&](int column) {
       const Floats columns = Floats{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<float>(column);
       return sample(picture, start.x + step.x * columns, start.y + step.y * columns);
@@ -160,6 +190,19 @@ void blendLayersWide(std::span<const Layer> layers, const Pixels& canvas, int to
 }
 
 }  // namespace
+
+std::vector<Columns> shownColumns(const Pixels& pixels) {
+  std::vector<Columns> shown(pixels.height);
+  for (int y = 0; y < pixels.height; ++y) {
+    const std::span row(pixels.row(y), pixels.width);
+    const auto first = std::ranges::find_if(row, [](std::uint32_t pixel) { return pixel != 0; });
+    if (first == row.end()) continue;
+    const auto last =
+        std::ranges::find_if(row | std::views::reverse, [](std::uint32_t pixel) { return pixel != 0; });
+    shown[y] = {static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)};
+  }
+  return shown;
+}
 
 bool canCompositeFast() {
 #ifdef __x86_64__

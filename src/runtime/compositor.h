@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "runtime/sprite.h"
 
@@ -22,6 +23,16 @@ struct Pixels {
   }
 };
 
+// The columns of a row of pixels from the first that is not wholly clear up to the one after the last. Both
+// are 0 in a row that is clear throughout.
+struct Columns {
+  int first = 0;
+  int end = 0;
+};
+
+// Where each row of these pixels has something to show.
+std::vector<Columns> shownColumns(const Pixels& pixels);
+
 // A sprite with the pixels of its picture.
 struct Layer {
   // Pixels are blended with their neighbours, so there must be this many each way.
@@ -29,6 +40,9 @@ struct Layer {
 
   Sprite sprite;
   Pixels pixels;
+  // For each row of the pixels, if known. Lights and parts are mostly clear, and what is clear is not looked
+  // at.
+  std::span<const Columns> shown;
 };
 
 // Whether this processor has the wide registers that composite() is written for. It works without them too.

@@ -59,6 +59,45 @@ TEST_F(CompositorTest, PiledUpLightStopsAtWhiteAndOnlyTheRowsAskedForAreTouched)
   }
 }
 
+// A ring on a clear ground: rows clear throughout, and rows clear at both ends.
+TEST(ShownColumns, SkippingWhatIsClearLeavesEveryPixelAsItWas) {
+  constexpr int kSide = 24;
+  std::vector<std::uint32_t> ring(kSide * kSide, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int distance =
+          (2 * x - kSide + 1) * (2 * x - kSide + 1) + (2 * y - kSide + 1) * (2 * y - kSide + 1);
+      if (distance > 100 && distance < 300) ring[y * kSide + x] = 0x80402010U + static_cast<std::uint32_t>(x);
+    }
+  }
+  const Pixels pixels{ring.data(), kSide, kSide, kSide};
+  const std::vector<Columns> shown = shownColumns(pixels);
+  ASSERT_EQ(shown.size(), std::size_t{kSide});
+  EXPECT_EQ(shown[0].first, shown[0].end) << "a clear row";
+  EXPECT_GT(shown[kSide / 2].first, 0);
+  EXPECT_LT(shown[kSide / 2].end, kSide);
+
+  const Picture picture{.bounds = {-200, -200, 400, 400}};
+  // Magnified so that each pixel's neighbours blend in, at fractions of a pixel, mirrored, and one turned
+  // (which is drawn whole).
+  const Matrix transforms[] = {
+      {.a = 1.37F, .d = 1.37F, .tx = 1013.3F, .ty = 577.9F},
+      {.a = 0.21F, .d = 0.33F, .tx = 300.6F, .ty = 200.2F},
+      {.a = -2.5F, .d = 1.9F, .tx = 1500.1F, .ty = 640.7F},
+      {0.8F, 0.6F, -0.6F, 0.8F, 1001, 503},
+  };
+  for (const Matrix& transform : transforms) {
+    std::vector<std::uint32_t> culled(kWidth * kHeight, 0);
+    std::vector<std::uint32_t> whole = culled;
+    const Sprite sprite{&picture, transform};
+    composite(std::vector{Layer{sprite, pixels, shown}}, {culled.data(), kWidth, kHeight, kWidth}, 0,
+              kHeight);
+    composite(std::vector{Layer{sprite, pixels}}, {whole.data(), kWidth, kHeight, kWidth}, 0, kHeight);
+    EXPECT_EQ(culled, whole) << "case " << &transform - transforms;
+    EXPECT_NE(whole, std::vector<std::uint32_t>(kWidth * kHeight, 0)) << "nothing drawn";
+  }
+}
+
 TEST(Shrink, EachCellIsTheAverageOfItsSquareAndOfWhatIsLeftOfItAtTheEdge) {
   // Five by three: 0x40 and 0xc0 by turns, so two of each in every square of two, and a last column of 0x10.
   std::vector<std::uint32_t> picture(15, 0xff101010);

@@ -33,12 +33,12 @@ TEST_F(TextureCacheTest, APictureThatGrowsIntoViewAlwaysFits) {
     const float drawnWidth = 300 * 0.625F * factor;
     const auto width = [&] { return widthOf(show(cache, scaled(card.picture, factor), 0.625F)); };
     EXPECT_GT(width(), drawnWidth * 0.8F) << "blurred at " << factor;
+    // A size to suit comes in the background, neither soft nor so large that it sparkles.
     ASSERT_TRUE(eventually([&] {
       cache.advance();
-      return width() > drawnWidth * 0.9F;
-    })) << "stays soft at "
+      return width() > drawnWidth * 0.9F && width() < drawnWidth * 2;
+    })) << "stays soft or aliased at "
         << factor;
-    EXPECT_LT(width(), drawnWidth * 2) << "aliased at " << factor;
   }
 }
 
@@ -66,8 +66,37 @@ TEST_F(TextureCacheTest, LeafingThroughCardsStaysInBudgetAndSparesTheLargePictur
     EXPECT_LE(cache.bytes(), kBudget);
   }
   // Decoded anew for so small a window, it would have no size this large.
-  EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 0.1F)), 100);
+  EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 0.1F)), 800);
+  // That stands in while sizes to suit come, and stays for when it is drawn whole again.
+  ASSERT_TRUE(eventually([&cache, &belt] {
+    cache.advance();
+    return widthOf(show(cache, scaled(belt.picture, 1), 0.1F)) == 100;
+  }));
   EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 1)), 800);
+  EXPECT_LE(cache.bytes(), kBudget);
+}
+
+TEST_F(TextureCacheTest, ALargePictureLeftUnshownForLongMakesRoomLikeAnyOther) {
+  constexpr std::size_t kBudget = 3 << 20;
+  const MadePicture belt(800, 400, kGlass);
+  const MadePicture card(200, 200, kGlass);
+  const std::vector<Picture> cards(40, card.picture);
+  const struct {
+    int framesAway;
+    int widthAfter;  // drawn for a tenth of the window: still the whole one if it was spared
+  } cases[] = {{10, 800}, {400, 100}};
+  for (const auto& [framesAway, widthAfter] : cases) {
+    TextureCache cache({&belt.picture, 1}, kBudget);
+    cache.prepare({}, 1);
+    ASSERT_TRUE(eventually([&cache] { return !cache.advance() && cache.bytes() > 0; }));
+    EXPECT_EQ(widthOf(show(cache, {&belt.picture})), 800);
+
+    const Picture& elsewhere = cards.front();
+    for (int frame = 0; frame < framesAway; ++frame) show(cache, {&elsewhere});
+    for (const Picture& picture : cards) show(cache, {&picture});
+    EXPECT_EQ(widthOf(show(cache, scaled(belt.picture, 1), 0.1F)), widthAfter)
+        << framesAway << " frames away";
+  }
 }
 
 TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {

@@ -9,8 +9,6 @@
 namespace beltsim {
 namespace {
 
-constexpr int kHalvings = 3;
-
 Bitmap makeBitmap(int width, int height) {
   return Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32));
 }
@@ -30,14 +28,17 @@ Bitmap halve(SDL_Surface& whole) {
   return half;
 }
 
-std::vector<Bitmap> withHalves(Bitmap bitmap) {
+std::vector<Texture> withHalves(Bitmap bitmap, int halvings) {
   std::vector<Bitmap> bitmaps;
   while (bitmap) {
     SDL_Surface& last = *bitmaps.emplace_back(std::move(bitmap));
-    bitmap =
-        bitmaps.size() <= kHalvings && std::min(last.w, last.h) > Layer::kLeastSize ? halve(last) : nullptr;
+    bitmap = std::cmp_less_equal(bitmaps.size(), halvings) && std::min(last.w, last.h) > Layer::kLeastSize
+                 ? halve(last)
+                 : nullptr;
   }
-  return bitmaps;
+  std::vector<Texture> textures;
+  for (Bitmap& each : bitmaps) textures.emplace_back(std::move(each));
+  return textures;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ PictureDecoder::PictureDecoder(std::function<void()> wake) : wake_(std::move(wak
 
 void PictureDecoder::work(const std::stop_token& closing) {
   while (const auto job = jobs_.await(closing)) {
-    results_.post({job->picture, withHalves(decode(*job->picture, job->width))});
+    results_.post({job->picture, withHalves(decode(*job->picture, job->width), job->halvings)});
     wake_();
   }
 }

@@ -13,8 +13,9 @@ namespace beltsim {
 
 struct DecodedPicture {
   const Picture* picture = nullptr;
-  // The size that was asked for, then a few more, each half the one before. None if the file is damaged.
-  std::vector<Bitmap> bitmaps;
+  // The size that was asked for, then as many as were asked for, each half the one before. None if the file
+  // is damaged.
+  std::vector<Texture> textures;
 };
 
 // Turns pictures into pixels, on all cores at once.
@@ -23,7 +24,9 @@ class PictureDecoder {
   // `wake` is called from a decoding thread when a picture is ready.
   explicit PictureDecoder(std::function<void()> wake);
 
-  void request(const Picture& picture, int width) { jobs_.post({&picture, width}); }
+  void request(const Picture& picture, int width, int halvings = 0) {
+    jobs_.post({&picture, width, halvings});
+  }
   std::optional<DecodedPicture> take() { return results_.take(); }
   // Waits for the next picture; there must be one under way.
   DecodedPicture await() { return *results_.await(); }
@@ -32,6 +35,7 @@ class PictureDecoder {
   struct Job {
     const Picture* picture;
     int width;
+    int halvings;
   };
 
   void work(const std::stop_token& closing);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 #include "runtime/compositor.h"
 #include "runtime/owned.h"
 
@@ -15,17 +19,23 @@ Pixels pixelsOf(const SDL_Surface& surface);
 // A picture's pixels at one size. They are either read where they are, or moved to a graphics card.
 class Texture {
  public:
+  // Looks over every pixel, so it is made where the picture is decoded.
   explicit Texture(Bitmap bitmap);
 
   int width() const { return width_; }
+  // Of its pixels, wherever they are.
+  std::size_t bytes() const { return bytes_; }
   // Not once they have been uploaded.
   Pixels pixels() const { return pixelsOf(*bitmap_); }
+  std::span<const Columns> shownColumns() const { return shown_; }
   // Uploads them the first time.
   SDL_Texture* uploadedTo(SDL_Renderer& renderer);
 
  private:
   int width_;
+  std::size_t bytes_;
   Bitmap bitmap_;
+  std::vector<Columns> shown_;
   Owned<SDL_Texture, SDL_DestroyTexture> uploaded_;
 };
 

@@ -15,8 +15,19 @@ constexpr int kLargePicturePixels = 150'000;
 // Decoding ahead leaves the rest of the budget to what comes and goes.
 constexpr double kKeptShare = 0.6;
 // However small a picture is drawn, it is decoded for this much of its size at rest. That is sharp enough to
-// stand in should it grow, and lets the cards of a page be decoded at half their size.
+// stand in should it grow, and lets the cards of a page be decoded at half their size. A large picture drawn
+// small, as in a chooser's still, costs a quarter at half its size; should it grow, the half stands in while
+// the whole is decoded.
 constexpr float kLeastShare = 0.8F;
+constexpr float kLeastShareOfLarge = 0.4F;
+// Drawn at least this much of its size at rest, a picture is shown whole rather than as a still.
+constexpr float kWholeShare = 0.5F;
+// A picture that shrinks on screen gets a texture half as wide and these two halves more, so that it can
+// go on shrinking without waiting for each.
+constexpr int kHalvingsWhenShrinking = 2;
+// A large picture not shown whole for longer than a transformation and its finish last belongs to another
+// screen (or to one that has not been visited since the start), and makes room like any other.
+constexpr std::int64_t kSparedFrames = 300;
 
 int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->pixelHeight; }
 
@@ -35,7 +46,12 @@ TextureCache::TextureCache(std::span<const Picture> pictures, std::size_t budget
 void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
   scale_ = scale;
   ++frame_;
-  for (const Sprite& sprite : sprites) request(*sprite.picture, drawnWidth(sprite)).lastFrame = frame_;
+  for (const Sprite& sprite : sprites) {
+    const float drawn = drawnWidth(sprite);
+    Entry& entry = request(*sprite.picture, drawn);
+    entry.lastFrame = frame_;
+    if (drawn >= restingWidth(*sprite.picture) * kWholeShare) entry.lastWholeFrame = frame_;
+  }
   for (const Sprite& sprite : sprites) {
     const Entry& entry = entries_.at(sprite.picture);
     while (entry.isDecoding && entry.ladder.empty()) accept(decoder_.await());
@@ -64,7 +80,8 @@ float TextureCache::drawnWidth(const Sprite& sprite) const {
 
 int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const {
   const float resting = restingWidth(picture);
-  const float least = std::max({drawnWidth, resting * kLeastShare, 1.0F}) / TextureLadder::kMostStretch;
+  const float share = pixelCount(&picture) >= kLargePicturePixels ? kLeastShareOfLarge : kLeastShare;
+  const float least = std::max({drawnWidth, resting * share, 1.0F}) / TextureLadder::kMostStretch;
   // A backdrop lies on the window's pixels, so it can match them one for one. Anything else falls between
   // them, and stays sharp by having pixels to spare.
   const float base = picture.isOpaque ? resting : picture.pixelWidth;
@@ -74,19 +91,32 @@ int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const 
 
 TextureCache::Entry& TextureCache::request(const Picture& picture, float drawnWidth) {
   Entry& entry = entries_[&picture];
+  if (entry.isDecoding) return entry;
   const int width = widthToDecode(picture, drawnWidth);
-  if (entry.isDecoding || width <= entry.requestedWidth) return entry;
-  entry.requestedWidth = width;
+  if (width > entry.requestedWidth) {
+    entry.requestedWidth = width;
+    decoder_.request(picture, width);
+  } else if (entry.ladder.wantsSmallerFor(drawnWidth)) {
+    decoder_.request(picture, (entry.ladder.smallest() + 1) / 2, kHalvingsWhenShrinking);
+  } else {
+    return entry;
+  }
   entry.isDecoding = true;
   ++decoding_;
-  decoder_.request(picture, width);
   return entry;
 }
 
+// Sizes narrower than the narrowest at hand join them; a wider one takes their place.
 TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
   Entry& entry = entries_.at(decoded.picture);
   bytes_ -= entry.ladder.bytes();
-  entry.ladder = TextureLadder(std::move(decoded.bitmaps));
+  if (decoded.textures.empty()) {
+    // Damaged: what there is stays.
+  } else if (entry.ladder.empty() || decoded.textures.front().width() > entry.ladder.smallest()) {
+    entry.ladder = TextureLadder(std::move(decoded.textures));
+  } else {
+    entry.ladder.addSmaller(std::move(decoded.textures));
+  }
   bytes_ += entry.ladder.bytes();
   entry.isDecoding = false;
   --decoding_;
@@ -99,8 +129,16 @@ void TextureCache::decodeAhead() {
     toDecodeAhead_.pop_back();
     std::size_t kept = 0;
     for (const auto& [_, entry] : entries_) kept += entry.isKept ? entry.ladder.bytes() : 0;
-    if (kept < budget_ * kKeptShare) request(picture, restingWidth(picture)).isKept = true;
+    if (kept >= budget_ * kKeptShare) continue;
+    Entry& entry = request(picture, restingWidth(picture));
+    entry.isKept = true;
+    // As if shown whole now, so that a screen not yet visited has its pictures waiting for a while.
+    entry.lastWholeFrame = frame_;
   }
+}
+
+bool TextureCache::isSpared(const Entry& entry) const {
+  return entry.isKept && frame_ - entry.lastWholeFrame <= kSparedFrames;
 }
 
 void TextureCache::makeRoom() {
@@ -111,7 +149,7 @@ void TextureCache::makeRoom() {
   }
   std::ranges::sort(unseen, {}, [this](const Picture* picture) {
     const Entry& entry = entries_.at(picture);
-    return std::tuple(entry.isKept, entry.lastFrame, pixelCount(picture));
+    return std::tuple(isSpared(entry), entry.lastFrame, pixelCount(picture));
   });
   for (const Picture* picture : unseen) {
     if (bytes_ <= budget_) return;

@@ -15,8 +15,9 @@ namespace beltsim {
 // The textures of the pictures, within a budget of memory.
 //
 // Small pictures are decoded when a frame first needs them, all at once, and those unseen for longest make
-// room. The largest would cost a frame each, so they are decoded ahead of need, in the background, and kept.
-// A picture that grows on screen is decoded again in the background while the size at hand stands in.
+// room. The largest would cost a frame each, so they are decoded ahead of need, in the background, and kept
+// for as long as they are not left unshown for a while. A picture that grows on screen is decoded again in
+// the background while the size at hand stands in, and so is a smaller size for one that shrinks.
 class TextureCache {
  public:
   static constexpr std::size_t kDefaultBudget = 60 << 20;
@@ -39,6 +40,7 @@ class TextureCache {
     TextureLadder ladder;
     int requestedWidth = 0;
     std::int64_t lastFrame = 0;
+    std::int64_t lastWholeFrame = 0;
     bool isDecoding = false;
     bool isKept = false;
   };
@@ -49,6 +51,7 @@ class TextureCache {
   Entry& request(const Picture& picture, float drawnWidth);
   Entry& accept(DecodedPicture decoded);
   void decodeAhead();
+  bool isSpared(const Entry& entry) const;
   void makeRoom();
 
   std::size_t budget_;

@@ -9,6 +9,8 @@ bool decodePicture(const Picture& picture, const Pixels& pixels) {
   if (!WebPInitDecoderConfig(&config)) return false;
   const bool isScaled = pixels.width != picture.pixelWidth || pixels.height != picture.pixelHeight;
   config.options.use_scaling = isScaled ? 1 : 0;
+  // A picture that a frame waits for comes sooner with its filtering done beside its decoding.
+  config.options.use_threads = 1;
   config.options.scaled_width = pixels.width;
   config.options.scaled_height = pixels.height;
   config.output.colorspace = MODE_bgrA;
