@@ -63,6 +63,9 @@ void MainLoop::paintIfChanged() {
     SDL_RenderPresent(&window_.renderer());
     std::swap(scene_, painted_);
     ++paintCount_;
+    // Once the frame is out, what the next ones will show is decoded, as far as the timelines foretell it.
+    stage_.findComingPictures(coming_);
+    painter_.expect(coming_);
   }
   // After the frame, so that nothing a player waits for comes second to it.
   needsPaint_ = painter_.advance();

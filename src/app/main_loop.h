@@ -32,6 +32,7 @@ class MainLoop {
   Painter painter_;
   Scene scene_;
   Scene painted_;
+  std::vector<const Picture*> coming_;
   bool needsPaint_ = true;
   std::int64_t paintCount_ = 0;
 };

@@ -47,6 +47,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // going to the frame already shown runs nothing. When one of the clip's own scripts moves it, the new
   // frame shows at once and its scripts follow the running one. An unknown label throws.
   int currentFrame() const { return frame_; }
+  bool isPlaying() const { return isPlaying_; }
   std::string_view currentLabel() const;
   void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
   void gotoAndStop(int frame);

@@ -87,9 +87,8 @@ bool keepShown(Run& run, std::span<const Columns> shown, int row, float start, f
   const bool isUpperClear = upper.first == upper.end;
   const bool isLowerClear = lower.first == lower.end;
   if (isUpperClear && isLowerClear) return false;
-  const int first = isUpperClear   ? lower.first
-                    : isLowerClear ? upper.first
-                                   : std::min(upper.first, lower.first);
+  int first = std::min(upper.first, lower.first);
+  if (isUpperClear || isLowerClear) first = isUpperClear ? lower.first : upper.first;
   const int end = std::max(upper.end, lower.end);
   // A sample blends a pixel with the next, so a column may look at one pixel before the first; one more on
   // each side leaves room for rounding.

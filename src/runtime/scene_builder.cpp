@@ -49,7 +49,72 @@ void addClip(const Clip& clip, Sprite sprite, std::span<const Clip* const> press
   for (const auto& child : clip.children()) addClip(*child, sprite, pressed, scene);
 }
 
+// A clip shows the children of its first frame as soon as it is made, and theirs, and so on.
+void addMade(const Symbol& symbol, int depth, std::vector<const Picture*>& coming) {
+  constexpr int kDeepest = 4;
+  if (symbol.picture != nullptr) coming.push_back(symbol.picture);
+  if (depth == kDeepest) return;
+  for (const Placement& placement : symbol.placements) {
+    if (placement.symbol != nullptr && !placement.isHidden && placement.frames.contains(1)) {
+      addMade(*placement.symbol, depth + 1, coming);
+    }
+  }
+}
+
+// Steps through the frames that the clip will play as it ticks, and takes what each places anew.
+void addComingOf(const Clip& clip, int frames, std::vector<const Picture*>& coming) {
+  const Symbol& symbol = clip.symbol();
+  const int now = clip.currentFrame();
+  int frame = now;
+  for (int step = 0; step < frames; ++step) {
+    const Span* span = symbol.spanAt(frame);
+    if (span == nullptr) return;
+    if (frame < span->frames.last) {
+      ++frame;
+    } else if (span->next && *span->next != frame) {
+      frame = *span->next;
+    } else {
+      return;
+    }
+    for (const Placement& placement : symbol.placements) {
+      if (placement.symbol == nullptr || placement.isHidden) continue;
+      if (placement.frames.contains(frame) && !placement.frames.contains(now)) {
+        addMade(*placement.symbol, 0, coming);
+      }
+    }
+  }
+}
+
+bool isSeen(const Pose& pose) {
+  return pose.colour.alpha >= kLeastAlpha && pose.scaleX != 0 && pose.scaleY != 0;
+}
+
+// A child that is there but cannot be seen yet, such as a light that its own motion fades or swells in.
+bool isSeenWithin(const Clip& clip, int frames) {
+  const std::int64_t now = clip.stage().frameCount();
+  for (int step = 1; step <= frames; ++step) {
+    if (isSeen(clip.poser().shownPose(now + step))) return true;
+  }
+  return false;
+}
+
+void addTree(const Clip& clip, std::vector<const Picture*>& coming) {
+  if (!clip.isVisible()) return;
+  if (clip.symbol().picture != nullptr) coming.push_back(clip.symbol().picture);
+  for (const auto& child : clip.children()) addTree(*child, coming);
+}
+
 }  // namespace
+
+void findComing(const Clip& top, int frames, std::vector<const Picture*>& coming) {
+  if (!top.isVisible()) return;
+  if (!isSeen(top.poser().shownPose(top.stage().frameCount()))) {
+    if (isSeenWithin(top, frames)) addTree(top, coming);
+    return;
+  }
+  if (top.isPlaying()) addComingOf(top, frames, coming);
+  for (const auto& child : top.children()) findComing(*child, frames, coming);
+}
 
 void buildScene(const Clip& top, std::span<const Clip* const> pressed, Scene& scene) {
   scene.clear();

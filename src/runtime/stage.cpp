@@ -76,4 +76,11 @@ void Stage::runFrame() {
 
 void Stage::draw(Scene& scene) const { buildScene(*top_, pointers_.pressedControls(), scene); }
 
+void Stage::findComingPictures(std::vector<const Picture*>& pictures) const {
+  // A quarter of a second: time enough to decode a picture or two in the background.
+  constexpr int kFramesAhead = 8;
+  pictures.clear();
+  findComing(*top_, kFramesAhead, pictures);
+}
+
 }  // namespace beltsim

@@ -41,6 +41,8 @@ class Stage {
   Time nextDue() const;
 
   void draw(Scene& scene) const;
+  // What the next few frames will show that this one does not, as far as the timelines tell.
+  void findComingPictures(std::vector<const Picture*>& pictures) const;
 
   // The parent of all that is shown.
   Clip& top() const { return *top_; }

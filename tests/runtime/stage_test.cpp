@@ -60,6 +60,18 @@ clip Ripple
 
 clip Sparkle
   put dot
+
+clip Fuse is Probe
+  label idle 1
+  label burn 2-12
+  label after 13
+  put Blaze in 11-12
+  put Blaze as late in after
+  put dot as ember in burn,after
+    once 0 alpha 0 | 20 alpha 0 | 24 alpha 1
+
+clip Blaze
+  put flare
 )";
 
 // Opens up what a subclass may do.
@@ -69,9 +81,10 @@ class Probe : public Clip {
 };
 
 Pack packWith(std::string_view tables) {
-  return {.sounds = {{.key = "short", .samples = kSampleRate / 10}, {.key = "long", .samples = kSampleRate}},
-          .pictures = {{.name = "dot", .bounds = {-1, -1, 2, 2}}},
-          .sheets = {{"test", tables}}};
+  return {
+      .sounds = {{.key = "short", .samples = kSampleRate / 10}, {.key = "long", .samples = kSampleRate}},
+      .pictures = {{.name = "dot", .bounds = {-1, -1, 2, 2}}, {.name = "flare", .bounds = {-1, -1, 2, 2}}},
+      .sheets = {{"test", tables}}};
 }
 
 class StageTest : public testing::Test, public Log {
@@ -97,6 +110,21 @@ class StageTest : public testing::Test, public Log {
       stage.deliverNotices();
       stage.runDue();
     }
+  }
+
+  void waitFrames(int count) {
+    for (const std::int64_t end = stage.frameCount() + count; stage.frameCount() < end;) wait(1ms);
+  }
+
+  bool isComing(std::string_view picture) const {
+    std::vector<const Picture*> coming;
+    stage.findComingPictures(coming);
+    return std::ranges::find(coming, library.symbol(picture).picture) != coming.end();
+  }
+
+  bool isShown(std::string_view picture) const {
+    return std::ranges::any_of(scene(),
+                               [&](const Sprite& sprite) { return sprite.picture->name == picture; });
   }
 
   Scene scene() const {
@@ -200,6 +228,31 @@ TEST_F(StageTest, AWaitingMotionRunsOnlyWhenReplayed) {
   EXPECT_GT(scene().back().transform.tx, 15);
   wait(200ms);
   EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+}
+
+// Eight frames ahead: what the playhead will place and what a motion will fade in, never past a stop.
+TEST_F(StageTest, WhatTheNextFramesWillShowIsForeseen) {
+  Probe& fuse = add("Fuse");
+  EXPECT_FALSE(isComing("flare") || isComing("dot")) << "a timeline that stands foretells nothing";
+
+  fuse.gotoAndPlay("burn");
+  EXPECT_FALSE(isComing("flare")) << "nine frames off";
+  waitFrames(1);
+  EXPECT_TRUE(isComing("flare")) << "eight frames off";
+  EXPECT_FALSE(isComing("dot")) << "the ember fades in twenty frames after it is made";
+
+  waitFrames(8);
+  EXPECT_EQ(fuse.currentFrame(), 11);
+  EXPECT_TRUE(isShown("flare"));
+  EXPECT_FALSE(isComing("flare")) << "the label stops at 12, before the late one is placed";
+  EXPECT_FALSE(isComing("dot")) << "twelve frames off";
+
+  waitFrames(4);
+  EXPECT_TRUE(isComing("dot")) << "eight frames off, though the timeline stands";
+  EXPECT_FALSE(isShown("dot"));
+  waitFrames(8);
+  EXPECT_TRUE(isShown("dot"));
+  EXPECT_FALSE(isComing("dot"));
 }
 
 TEST_F(StageTest, ATapIsAPressAndAReleaseOnOneControl) {

@@ -99,6 +99,21 @@ TEST_F(TextureCacheTest, ALargePictureLeftUnshownForLongMakesRoomLikeAnyOther) {
   }
 }
 
+TEST_F(TextureCacheTest, AnExpectedPictureIsDecodedInTheBackgroundWithoutAskingForAPaint) {
+  const MadePicture card(300, 435, kGlass);
+  const Picture* const expected[] = {&card.picture};
+  TextureCache cache(kNoPictures);
+  cache.prepare({}, 1);
+  cache.expect(expected);
+  bool wantsPaint = false;
+  ASSERT_TRUE(eventually([&] {
+    wantsPaint |= cache.advance();
+    return cache.bytes() > 0;
+  }));
+  EXPECT_FALSE(wantsPaint) << "nothing on screen has changed";
+  EXPECT_EQ(widthOf(show(cache, {&card.picture})), 300);
+}
+
 TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {
   MadePicture card(30, 40, kGlass);
   card.picture.webp = card.picture.webp.first(12);

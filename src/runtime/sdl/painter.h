@@ -17,6 +17,8 @@ class Painter {
 
   // The caller presents the frame.
   void paint(const Scene& scene, const Viewport& viewport);
+  // Gets pictures that are about to be shown ready in the background.
+  void expect(std::span<const Picture* const> pictures) { textures_.expect(pictures); }
   // Does a step of the work in the background. Returns whether the last scene can now be painted sharper.
   bool advance() { return textures_.advance(); }
 

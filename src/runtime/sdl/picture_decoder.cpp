@@ -37,6 +37,7 @@ std::vector<Texture> withHalves(Bitmap bitmap, int halvings) {
                  : nullptr;
   }
   std::vector<Texture> textures;
+  textures.reserve(bitmaps.size());
   for (Bitmap& each : bitmaps) textures.emplace_back(std::move(each));
   return textures;
 }

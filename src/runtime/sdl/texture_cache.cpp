@@ -59,6 +59,14 @@ void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
   makeRoom();
 }
 
+void TextureCache::expect(std::span<const Picture* const> pictures) {
+  for (const Picture* picture : pictures) {
+    if (entries_.contains(picture)) continue;
+    // As if seen just before this frame: among the last to make room, but no reason to paint again.
+    request(*picture, restingWidth(*picture)).lastFrame = frame_ - 1;
+  }
+}
+
 Texture* TextureCache::textureFor(const Sprite& sprite) {
   return entries_.at(sprite.picture).ladder.textureFor(drawnWidth(sprite));
 }

@@ -27,6 +27,8 @@ class TextureCache {
 
   // Makes every sprite drawable, at `scale` pixels to the stage unit.
   void prepare(std::span<const Sprite> sprites, float scale);
+  // Starts decoding, in the background, pictures that are about to be shown.
+  void expect(std::span<const Picture* const> pictures);
   // For a sprite that was just prepared. Null when its picture is damaged.
   Texture* textureFor(const Sprite& sprite);
   // Takes in the pictures from the background and starts on the next. Returns whether the sprites that were
