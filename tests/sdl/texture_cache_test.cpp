@@ -1,6 +1,12 @@
 #include "runtime/sdl/texture_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 
 #include "support/eventually.h"
 #include "support/made_picture.h"
@@ -112,6 +118,28 @@ TEST_F(TextureCacheTest, AnExpectedPictureIsDecodedInTheBackgroundWithoutAskingF
   }));
   EXPECT_FALSE(wantsPaint) << "nothing on screen has changed";
   EXPECT_EQ(widthOf(show(cache, {&card.picture})), 300);
+}
+
+// A heap would keep the pages of a picture that made room, to hand them out again.
+TEST(Bitmap, ALargeOneGivesItsPagesBackToTheSystemWhenFreed) {
+  Bitmap bitmap = makeBitmap(1024, 512);
+  ASSERT_NE(bitmap, nullptr);
+  ASSERT_EQ(bitmap->pitch, 1024 * 4);
+  auto* const pixels = static_cast<std::uint32_t*>(bitmap->pixels);
+  std::fill_n(pixels, 1024 * 512, 0xff00ff00U);
+  const long page = sysconf(_SC_PAGESIZE);
+  // Mapped pixels start on a page of their own.
+  void* const firstPage = pixels;
+  ASSERT_EQ(reinterpret_cast<std::uintptr_t>(firstPage) % page, 0U);
+  unsigned char resident = 0;
+  ASSERT_EQ(mincore(firstPage, page, &resident), 0);
+  bitmap.reset();
+  EXPECT_EQ(mincore(firstPage, page, &resident), -1) << "the pages are still mapped";
+  EXPECT_EQ(errno, ENOMEM);
+
+  const Bitmap small = makeBitmap(8, 8);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->w, 8);
 }
 
 TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {

@@ -9,10 +9,6 @@
 namespace beltsim {
 namespace {
 
-Bitmap makeBitmap(int width, int height) {
-  return Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32));
-}
-
 Bitmap decode(const Picture& picture, int wantedWidth) {
   const int width = std::max(wantedWidth, Layer::kLeastSize);
   const int height = std::max((picture.pixelHeight * width + picture.pixelWidth / 2) / picture.pixelWidth,

@@ -11,7 +11,11 @@
 
 namespace beltsim {
 
-using Bitmap = Owned<SDL_Surface, SDL_FreeSurface>;
+void freeBitmap(SDL_Surface* surface);
+using Bitmap = Owned<SDL_Surface, freeBitmap>;
+
+// 32 bits to the pixel, premultiplied. Null when there is no memory for it.
+Bitmap makeBitmap(int width, int height);
 
 // The surface must have 32 bits to the pixel.
 Pixels pixelsOf(const SDL_Surface& surface);
