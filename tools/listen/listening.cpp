@@ -36,9 +36,9 @@ constexpr Spelling kSpellings[] = {{"armour", "armor"},
                                    {"favourite", "favorite"},
                                    {"honour", "honor"}};
 
-std::string americanOf(std::string word) {
+void spellAmerican(std::string& word) {
   const auto found = std::ranges::find(kSpellings, word, &Spelling::british);
-  return found != std::end(kSpellings) ? std::string(found->american) : word;
+  if (found != std::end(kSpellings)) word = found->american;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ std::vector<std::string> wordsOf(const std::string& text) {
                  : ' ';
   }
   std::vector<std::string> words = studio::splitCopies(plain, " ");
-  for (std::string& word : words) word = americanOf(std::move(word));
+  for (std::string& word : words) spellAmerican(word);
   return words;
 }
 
