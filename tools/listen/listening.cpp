@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string_view>
 
 #include "bake/sound/row.h"
 
@@ -22,6 +23,26 @@ std::vector<Line> readLines(std::istream& in) {
   return lines;
 }
 
+namespace {
+
+// The lines are written in British spelling, and the recogniser's dictionary spells the same words the
+// American way, so both sides are spelt alike before they are compared.
+struct Spelling {
+  std::string_view british, american;
+};
+constexpr Spelling kSpellings[] = {{"armour", "armor"},
+                                   {"colour", "color"},
+                                   {"colours", "colors"},
+                                   {"favourite", "favorite"},
+                                   {"honour", "honor"}};
+
+void spellAmerican(std::string& word) {
+  const auto found = std::ranges::find(kSpellings, word, &Spelling::british);
+  if (found != std::end(kSpellings)) word = found->american;
+}
+
+}  // namespace
+
 std::vector<std::string> wordsOf(const std::string& text) {
   std::string plain;
   for (const char letter : text) {
@@ -30,7 +51,9 @@ std::vector<std::string> wordsOf(const std::string& text) {
                  ? static_cast<char>(std::tolower(byte))
                  : ' ';
   }
-  return studio::splitCopies(plain, " ");
+  std::vector<std::string> words = studio::splitCopies(plain, " ");
+  for (std::string& word : words) spellAmerican(word);
+  return words;
 }
 
 std::size_t wordsKept(const std::vector<std::string>& said, const std::vector<std::string>& heard) {

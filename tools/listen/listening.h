@@ -18,8 +18,8 @@ struct Line {
 
 std::vector<Line> readLines(std::istream& in);
 
-// The words of a line as a recogniser writes them: lower case, without the marks of delivery. An
-// invented word keeps its `@`.
+// The words of a line as a recogniser writes them: lower case, in American spelling, without the marks
+// of delivery. An invented word keeps its `@`.
 std::vector<std::string> wordsOf(const std::string& text);
 
 // How many of the words said come out of the recogniser in the same order: the longest sequence that

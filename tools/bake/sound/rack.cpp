@@ -120,9 +120,12 @@ void reverberate(Signal& signal, double wet) {
 void duck(Signal& signal, double from, double to, double decibels) {
   constexpr double kDownSeconds = 0.06;
   constexpr double kUpSeconds = 0.12;
-  constexpr double kSpeechBandCut = 0.5;
+  // A wide band round 2 kHz, from about one kilohertz to four, where the consonants are told apart, is
+  // all but taken out, so that the music left under the words does not blur them.
+  constexpr double kSpeechBandCut = 0.85;
+  constexpr double kSpeechBandQ = 0.4;
   const double drop = 1 - fromDecibels(-decibels);
-  Filter speechBand(2000, 0.6);
+  Filter speechBand(2000, kSpeechBandQ);
   for (std::size_t i = 0; i < signal.size(); ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
     const double depth =
