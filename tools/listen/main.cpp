@@ -6,8 +6,6 @@
 #include <set>
 #include <sstream>
 
-#include <soxr.h>
-
 #include "bake/files.h"
 #include "bake/sound/dice.h"
 #include "bake/sound/meter.h"
@@ -48,12 +46,9 @@ Signal decoded(const std::filesystem::path& sounds, const std::string& key) {
 }
 
 void writeWave(const std::filesystem::path& file, const Signal& signal) {
-  std::vector<float> resampled(signal.size() * kRecogniserRate / kSampleRate);
-  soxr_oneshot(kSampleRate, kRecogniserRate, 1, signal.data(), signal.size(), nullptr, resampled.data(),
-               resampled.size(), nullptr, nullptr, nullptr, nullptr);
   std::vector<std::int16_t> samples;
-  samples.reserve(resampled.size());
-  for (const float sample : resampled) {
+  samples.reserve(signal.size() * kRecogniserRate / kSampleRate);
+  for (const float sample : studio::resampled(signal, kSampleRate, kRecogniserRate)) {
     samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * 32767));
   }
   const auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {

@@ -1,6 +1,9 @@
 #include "bake/sound/signal.h"
 
+#include <soxr.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace beltsim::studio {
 
@@ -40,6 +43,14 @@ void trim(Signal& signal, double depth) {
 void wrapRound(Signal& signal, std::size_t samples) {
   for (std::size_t i = samples; i < signal.size(); ++i) signal[i % samples] += signal[i];
   signal.resize(samples);
+}
+
+Signal resampled(const Signal& signal, int from, int to) {
+  Signal out(signal.size() * to / from);
+  const soxr_error_t error = soxr_oneshot(from, to, 1, signal.data(), signal.size(), nullptr, out.data(),
+                                          out.size(), nullptr, nullptr, nullptr, nullptr);
+  if (error != nullptr) throw std::runtime_error(error);
+  return out;
 }
 
 }  // namespace beltsim::studio

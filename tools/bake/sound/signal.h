@@ -36,6 +36,10 @@ void fadeOutBy(Signal& signal, double seconds, double fade);
 // Cuts off what lies `depth` decibels under the peak at either end.
 void trim(Signal& signal, double depth);
 
+// The same sound at another rate: `from` and `to` are sample rates in hertz. Throws when it cannot be
+// resampled.
+Signal resampled(const Signal& signal, int from, int to);
+
 // Folds all that rings on past `samples` back onto the beginning, as it would sound in a repeat.
 void wrapRound(Signal& signal, std::size_t samples);
 

@@ -1,10 +1,7 @@
 #include "bake/sound/vocoder.h"
 
-#include <soxr.h>
-
 #include <algorithm>
 #include <complex>
-#include <stdexcept>
 
 #include "bake/sound/fourier.h"
 
@@ -108,14 +105,6 @@ class Folds {
   double share_;
 };
 
-Signal atFullRate(const Signal& speech) {
-  Signal signal(speech.size() * kSampleRate / kRate);
-  const soxr_error_t error = soxr_oneshot(kRate, kSampleRate, 1, speech.data(), speech.size(), nullptr,
-                                          signal.data(), signal.size(), nullptr, nullptr, nullptr, nullptr);
-  if (error != nullptr) throw std::runtime_error(error);
-  return signal;
-}
-
 }  // namespace
 
 Signal vocode(std::span<const SpeechFrame> frames, const Voice& voice, Dice& dice) {
@@ -142,7 +131,7 @@ Signal vocode(std::span<const SpeechFrame> frames, const Voice& voice, Dice& dic
     for (std::size_t i = 0; i < kFourierSize; ++i) speech[index * kHop + i] += spectrum[i].real();
   }
   normalise(speech);
-  return atFullRate(speech);
+  return resampled(speech, kRate, kSampleRate);
 }
 
 }  // namespace beltsim::studio
