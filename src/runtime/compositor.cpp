@@ -73,12 +73,8 @@ Ints placesOf(Floats positions, int size) {
   return last - notBelowZero(last - notBelowZero(places));
 }
 
-// The row of the picture at which sampling a canvas row that starts at `y` begins, as sample() finds it.
-int rowSampledAt(float y, int height) {
-  const int last = (height - 1) * PixelBatch::kOne - 1;
-  const auto place = static_cast<int>(y * kOne - (kOne - 1) / 2);
-  return std::clamp(place, 0, last) >> 8;
-}
+// The first of the two rows of the picture that sample() blends for a canvas row that starts at `y`.
+int rowSampledAt(float y, int height) { return placesOf(Floats{} + y, height)[0] >> 8; }
 
 // Keeps the columns of an upright layer's row that may sample a pixel that is not clear; false when none can.
 bool keepShown(Run& run, std::span<const Columns> shown, int row, float start, float step) {
