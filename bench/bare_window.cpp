@@ -1,4 +1,4 @@
-#include "runtime/sdl/window.h"
+#include "backends/sdl/window.h"
 
 // The floor for start-up and memory: the program's window, with one colour in it and nothing behind it.
 int main() {

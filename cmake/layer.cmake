@@ -29,7 +29,7 @@ function(beltsim_layer name folder)
   set_property(GLOBAL APPEND PROPERTY BELTSIM_LAYERS ${name})
   set_property(GLOBAL PROPERTY BELTSIM_LAYER_USES_${name} ${used_layers})
 
-  # "src/runtime/sdl" is included as "runtime/sdl/...": the first folder is the root, the rest the prefix.
+  # "src/backends/sdl" is included as "backends/sdl/...": the first folder is the root, the rest the prefix.
   file(RELATIVE_PATH below_project ${PROJECT_SOURCE_DIR} ${folder})
   string(REGEX MATCH "^[^/]+" root "${below_project}")
   set(include_root ${CMAKE_BINARY_DIR}/layers/${name}/${root})

@@ -5,9 +5,9 @@
 
 #include "app/main_loop.h"
 #include "app/steady_clock.h"
+#include "backends/curl/curl_client.h"
+#include "backends/virtual/silent_audio.h"
 #include "program/samples.h"
-#include "runtime/curl/curl_client.h"
-#include "runtime/virtual/silent_audio.h"
 #include "shell/simulator.h"
 
 namespace beltsim {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#include "backends/sdl/speaker.h"
 #include "program/measurements.h"
 #include "program/shows.h"
 #include "program/tours.h"
-#include "runtime/sdl/speaker.h"
 
 namespace beltsim {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "runtime/sdl/speaker.h"
+#include "backends/sdl/speaker.h"
 
 namespace beltsim {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/steady_clock.h"
+#include "backends/sdl/mixer.h"
 #include "program/samples.h"
-#include "runtime/sdl/mixer.h"
 
 namespace beltsim {
 

@@ -8,9 +8,9 @@
 #include "app/sound_output.h"
 #include "app/stderr_log.h"
 #include "app/steady_clock.h"
-#include "runtime/curl/curl_client.h"
+#include "backends/curl/curl_client.h"
+#include "backends/sdl/window.h"
 #include "runtime/library.h"
-#include "runtime/sdl/window.h"
 #include "shell/simulator.h"
 
 namespace beltsim {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "runtime/sdl/touch.h"
+#include "backends/sdl/touch.h"
 
 namespace beltsim {
 namespace {

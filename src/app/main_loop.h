@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include "backends/sdl/painter.h"
+#include "backends/sdl/window.h"
 #include "runtime/clock.h"
-#include "runtime/sdl/painter.h"
-#include "runtime/sdl/window.h"
 #include "runtime/stage.h"
 
 namespace beltsim {

@@ -1,6 +1,6 @@
 #include "app/sound_output.h"
 
-#include "runtime/sdl/speaker.h"
+#include "backends/sdl/speaker.h"
 
 namespace beltsim {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "backends/virtual/silent_audio.h"
 #include "runtime/audio_device.h"
 #include "runtime/clock.h"
 #include "runtime/log.h"
-#include "runtime/virtual/silent_audio.h"
 
 namespace beltsim {
 

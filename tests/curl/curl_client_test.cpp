@@ -1,4 +1,4 @@
-#include "runtime/curl/curl_client.h"
+#include "backends/curl/curl_client.h"
 
 #include <gmock/gmock.h>
 #include <netdb.h>

@@ -3,10 +3,10 @@
 
 #include <atomic>
 
+#include "backends/curl/curl_client.h"
+#include "backends/virtual/silent_audio.h"
+#include "backends/virtual/virtual_clock.h"
 #include "curl/loopback_server.h"
-#include "runtime/curl/curl_client.h"
-#include "runtime/virtual/silent_audio.h"
-#include "runtime/virtual/virtual_clock.h"
 #include "shell/simulator.h"
 #include "support/eventually.h"
 

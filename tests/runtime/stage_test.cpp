@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/virtual/scripted_http.h"
+#include "backends/virtual/silent_audio.h"
+#include "backends/virtual/virtual_clock.h"
 #include "runtime/hit_test.h"
 #include "runtime/stage.h"
-#include "runtime/virtual/scripted_http.h"
-#include "runtime/virtual/silent_audio.h"
-#include "runtime/virtual/virtual_clock.h"
 
 namespace beltsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/sdl/mixer.h"
+#include "backends/sdl/mixer.h"
 
 #include <gmock/gmock.h>
 #include <opusenc.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/sdl/speaker.h"
+#include "backends/sdl/speaker.h"
 #include "support/eventually.h"
 
 namespace beltsim {

@@ -1,4 +1,4 @@
-#include "runtime/sdl/texture_cache.h"
+#include "backends/sdl/texture_cache.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -1,4 +1,4 @@
-#include "runtime/sdl/touch.h"
+#include "backends/sdl/touch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/sdl/window.h"
+#include "backends/sdl/window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "backends/virtual/virtual_clock.h"
 #include "display/virtual_display.h"
-#include "runtime/virtual/virtual_clock.h"
 #include "scenarios/player.h"
 
 namespace beltsim {

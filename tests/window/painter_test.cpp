@@ -1,11 +1,11 @@
-#include "runtime/sdl/painter.h"
+#include "backends/sdl/painter.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
+#include "backends/sdl/window.h"
 #include "display/virtual_display.h"
-#include "runtime/sdl/window.h"
 #include "support/made_picture.h"
 
 namespace beltsim {

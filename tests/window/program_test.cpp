@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "backends/sdl/limiter.h"
+#include "backends/sdl/recording.h"
 #include "display/virtual_display.h"
 #include "runtime/audio_device.h"
-#include "runtime/sdl/limiter.h"
-#include "runtime/sdl/recording.h"
 #include "runtime/sound_factory.h"
 #include "scenarios/player.h"
 #include "support/eventually.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "backends/virtual/silent_audio.h"
 #include "runtime/log.h"
-#include "runtime/virtual/silent_audio.h"
 
 namespace beltsim {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/virtual/scripted_http.h"
+#include "backends/virtual/virtual_clock.h"
 #include "replay/recorder.h"
-#include "runtime/virtual/scripted_http.h"
-#include "runtime/virtual/virtual_clock.h"
 #include "shell/simulator.h"
 
 namespace beltsim {

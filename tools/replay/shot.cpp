@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "runtime/webp/decode_picture.h"
+#include "backends/webp/decode_picture.h"
 
 namespace beltsim {
 namespace {

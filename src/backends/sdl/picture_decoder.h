@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "backends/sdl/texture.h"
+#include "runtime/assets.h"
+#include "runtime/mailbox.h"
+
+namespace beltsim {
+
+struct DecodedPicture {
+  const Picture* picture = nullptr;
+  // The size that was asked for, then as many as were asked for, each half the one before. None if the file
+  // is damaged.
+  std::vector<Texture> textures;
+};
+
+// Turns pictures into pixels, on all cores at once.
+class PictureDecoder {
+ public:
+  // `wake` is called from a decoding thread when a picture is ready.
+  explicit PictureDecoder(std::function<void()> wake);
+
+  void request(const Picture& picture, int width, int halvings = 0) {
+    jobs_.post({&picture, width, halvings});
+  }
+  std::optional<DecodedPicture> take() { return results_.take(); }
+  // Waits for the next picture; there must be one under way.
+  DecodedPicture await() { return *results_.await(); }
+
+ private:
+  struct Job {
+    const Picture* picture;
+    int width;
+    int halvings;
+  };
+
+  void work(const std::stop_token& closing);
+
+  std::function<void()> wake_;
+  Mailbox<Job> jobs_;
+  Mailbox<DecodedPicture> results_;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace beltsim

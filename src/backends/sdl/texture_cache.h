@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/picture_decoder.h"
+#include "backends/sdl/texture_ladder.h"
+#include "runtime/sprite.h"
+
+namespace beltsim {
+
+// The textures of the pictures, within a budget of memory.
+//
+// Small pictures are decoded when a frame first needs them, all at once, and those unseen for longest make
+// room. The largest would cost a frame each, so they are decoded ahead of need, in the background, and kept
+// for as long as they are not left unshown for a while. A picture that grows on screen is decoded again in
+// the background while the size at hand stands in, and so is a smaller size for one that shrinks.
+class TextureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = 60 << 20;
+
+  // `pictures` are all that may ever be shown.
+  explicit TextureCache(std::span<const Picture> pictures, std::size_t budget = kDefaultBudget);
+
+  // Makes every sprite drawable, at `scale` pixels to the stage unit.
+  void prepare(std::span<const Sprite> sprites, float scale);
+  // Starts decoding, in the background, pictures that are about to be shown.
+  void expect(std::span<const Picture* const> pictures);
+  // For a sprite that was just prepared. Null when its picture is damaged.
+  Texture* textureFor(const Sprite& sprite);
+  // Takes in the pictures from the background and starts on the next. Returns whether the sprites that were
+  // last prepared can now be drawn sharper.
+  bool advance();
+
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    TextureLadder ladder;
+    int requestedWidth = 0;
+    std::int64_t lastFrame = 0;
+    std::int64_t lastWholeFrame = 0;
+    bool isDecoding = false;
+    bool isKept = false;
+  };
+
+  float restingWidth(const Picture& picture) const;
+  float drawnWidth(const Sprite& sprite) const;
+  int widthToDecode(const Picture& picture, float drawnWidth) const;
+  Entry& request(const Picture& picture, float drawnWidth);
+  Entry& accept(DecodedPicture decoded);
+  void decodeAhead();
+  bool isSpared(const Entry& entry) const;
+  void makeRoom();
+
+  std::size_t budget_;
+  std::unordered_map<const Picture*, Entry> entries_;
+  std::vector<const Picture*> toDecodeAhead_;  // backdrops last, and before them the largest
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+  float scale_ = 0;
+  int decoding_ = 0;
+  PictureDecoder decoder_;
+};
+
+}  // namespace beltsim
