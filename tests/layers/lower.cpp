@@ -1,4 +1,8 @@
 // A lower layer that calls up into a higher one: what the link check must refuse.
-int higherAnswer();
+namespace beltsim {
 
-int lowerAnswer() { return higherAnswer() + 1; }
+int higherAnswer(int question);
+
+int lowerAnswer() { return higherAnswer(41) + 1; }
+
+}  // namespace beltsim
