@@ -62,8 +62,7 @@ TEST_F(Cards, StandInTheirOrderAndAreFoundByExactName) {
   const std::vector<CardRecord>& cards = catalogue_.BUCKLE();
   // Where a record stands; past the end for one that is not in the list.
   const auto placeOf = [&](const CardRecord* record) {
-    const auto place =
-        std::find_if(cards.begin(), cards.end(), [&](const CardRecord& card) { return &card == record; });
+    const auto place = std::ranges::find_if(cards, [&](const CardRecord& card) { return &card == record; });
     return static_cast<std::size_t>(place - cards.begin());
   };
   // A card that has moved is named, with the place where it is found and the card that stands in its own.
