@@ -15,8 +15,9 @@ while read -r kind _ path; do
 done <"$1"
 ((${#objects[@]} > 0)) || exit 0
 
-# nm -A -P gives "PATH: SYMBOL TYPE [VALUE SIZE]". A symbol of type U, w or v is needed; any other is defined.
-if found=$(nm -A -P -g "${objects[@]}" | awk -v here="$PWD/" '
+# "PATH: SYMBOL TYPE [VALUE SIZE]". A symbol of type U, w or v is needed; any other is defined.
+symbols=$(nm -A -P -g "${objects[@]}")
+if found=$(awk -v here="$PWD/" '
   FNR == NR {
     if ($1 == "layer") {
       layers[$2] = 1
@@ -64,7 +65,7 @@ if found=$(nm -A -P -g "${objects[@]}" | awk -v here="$PWD/" '
       wrong = 1
     }
     exit wrong
-  }' "$1" - | sort -u | c++filt); then
+  }' "$1" - <<<"$symbols" | sort -u | c++filt); then
   exit 0
 fi
 echo "$found"
