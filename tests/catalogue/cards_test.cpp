@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -58,8 +59,16 @@ TEST_F(Cards, StandInTheirOrderAndAreFoundByExactName) {
   const std::map<std::size_t, std::string_view> positions = {
       {0, "troultdil1"}, {2, "troultdil1RB"}, {19, "brerkjouk"}, {133, "jepoumend"},  {158, "vostrel"},
       {247, "weskstil"}, {336, "guskbelrek"}, {339, "blank"},    {352, "fraiklegik"}, {355, "troultdil1on1"}};
+  const std::vector<CardRecord>& cards = catalogue_.BUCKLE();
+  // Where a record stands; past the end for one that is not in the list.
+  const auto placeOf = [&](const CardRecord* record) {
+    const auto place = std::ranges::find_if(cards, [&](const CardRecord& card) { return &card == record; });
+    return static_cast<std::size_t>(place - cards.begin());
+  };
+  // A card that has moved is named, with the place where it is found and the card that stands in its own.
   for (const auto& [position, name] : positions) {
-    EXPECT_EQ(catalogue_.find(name), &catalogue_.BUCKLE().at(position)) << name;
+    EXPECT_EQ(cards.at(position).name, name) << "at " << position;
+    EXPECT_EQ(placeOf(catalogue_.find(name)), position) << "the place of " << name;
   }
   for (const char* name : {"tregroun", "Troultdil1", "none", ""}) EXPECT_EQ(catalogue_.find(name), nullptr);
 }

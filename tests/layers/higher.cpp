@@ -1,2 +1,6 @@
 // A higher layer, which the lower one does not use.
-int higherAnswer() { return 41; }
+namespace beltsim {
+
+int higherAnswer(int question) { return question; }  // NOLINT(misc-use-internal-linkage)
+
+}  // namespace beltsim

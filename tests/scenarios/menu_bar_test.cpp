@@ -11,6 +11,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class MenuBar : public testing::Test, protected Player {
@@ -53,9 +54,11 @@ TEST_F(MenuBar, APopUpTakesEveryTapAndClosesWithoutATrace) {
 }
 
 // HELP opens silently with its close button as the one control, and its sheet makes room for what is on
-// screen: the unit or add-on, under its unit key, and the weapon or gun, under its weapon area's label.
+// screen: the unit or add-on, under its unit key, and the weapon or gun, under its weapon area's label. It
+// does so for every unit and weapon that the chooser offers, so one that comes without its section fails
+// here.
 TEST_F(MenuBar, HelpTellsHowTheUnitAndTheWeaponOnScreenWork) {
-  const auto help = [this](const char* layout, const char* unit, const char* weapon) {
+  const auto help = [this](const char* layout, const std::string& unit, const std::string& weapon) {
     SCOPED_TRACE(std::string(layout) + " " + unit + " " + weapon);
     EXPECT_THAT(tap("noticeButton"), IsEmpty());
     EXPECT_EQ(label("areaNoti.guide"), layout);
@@ -64,50 +67,49 @@ TEST_F(MenuBar, HelpTellsHowTheUnitAndTheWeaponOnScreenWork) {
     EXPECT_THAT(controls(), ElementsAre("areaNoti.buttonClose"));
     EXPECT_THAT(tap("areaNoti.buttonClose"), IsEmpty());
   };
+  // The items that a bar button's page of the chooser offers to a finger.
+  const auto offered = [this](const std::string& button) {
+    EXPECT_THAT(tap(button), IsEmpty());
+    std::vector<std::string> items;
+    for (const std::string& path : controls()) {
+      const std::string item = path.substr(path.rfind('.') + 1);
+      if (item != "buttonClose") items.push_back(item);
+    }
+    EXPECT_THAT(tap("areaChangeItem.buttonClose"), IsEmpty());
+    EXPECT_THAT(items, Not(IsEmpty())) << button;
+    return items;
+  };
   // A bar button takes off what it put on before it offers the items again.
-  const auto swap = [this](const std::string& button, const char* item) {
+  const auto swap = [this](const std::string& button, const std::string& item) {
     if (label(button) == "remove") tap(button + ".removeButton");
     choose(button, item);
   };
+  const auto unitOnScreen = [this] { return rootOf(replay()).korweirMember().unitName; };
+  // Each unit of a belt alone, each weapon with the last of them, and the last weapon alone.
+  const auto everyItem = [&](const std::string& unitButton, const std::string& weaponButton,
+                             const char* weaponArea) {
+    const auto units = offered(unitButton);
+    const auto weapons = offered(weaponButton);
+    for (const std::string& unit : units) {
+      swap(unitButton, unit);
+      help("unit", unitOnScreen(), "none");
+    }
+    for (const std::string& weapon : weapons) {
+      swap(weaponButton, weapon);
+      help("both", unitOnScreen(), label(weaponArea));
+    }
+    tap(unitButton + ".removeButton");
+    help("weapon", "none", label(weaponArea));
+  };
   help("plain", "none", "none");
-  const std::pair<const char*, const char*> units[] = {
-      {"menuItemTregrounpaslouk", "tregrounpaslouk"},
-      {"menuItemYilpaskelt", "yilpaskelt"},
-      {"menuItemTregroufestulsain", "tregroufestulsain"},
-      {"menuItemGeskedamdriver", "geskedamdriver"},
-      {"menuItemBomiku", "bomikuUnit"},
-      {"menuItemPlonturfa", "plonturfaUnit"},
-  };
-  for (const auto& [item, key] : units) {
-    swap("displayHenshinUnit", item);
-    help("unit", key, "none");
-  }
-  const std::pair<const char*, const char*> weapons[] = {
-      {"menuItemExtregrounpaslouk", "extregropaslouk"},
-      {"menuItemTiltwomriser", "tiltwomriser"},
-      {"menuItemTiltwomriserfroumrark", "tiltwomriserfroumrark"},
-      {"menuItemTregroungun", "tregroungun"},
-      {"menuItemTregroutornado", "tregroutornado"},
-      {"menuItemRakplouzuk", "rakplouzuk"},
-  };
-  for (const auto& [item, label] : weapons) {
-    swap("displayHenshinWeapon", item);
-    help("both", "plonturfaUnit", label);
-  }
-  tap("displayHenshinUnit.removeButton");
-  help("weapon", "none", "rakplouzuk");
+  everyItem("displayHenshinUnit", "displayHenshinWeapon", "areaWeapon");
 
   // Another belt carries neither.
   choose("beltButton", "menuItemBimjix");
   help("plain", "none", "none");
   choose("beltButton", "menuItemVostrelriver");
   help("plain", "none", "none");
-  choose("displayHenshinWusral", "menuItemStojelriser");
-  help("unit", "stojelriser", "none");
-  choose("displayVostrelWeapon", "menuItemVostrelMagnum");
-  help("both", "stojelriser", "vostrelmagnum");
-  swap("displayHenshinWusral", "menuItemWusral21");
-  help("both", "wusral21", "vostrelmagnum");
+  everyItem("displayHenshinWusral", "displayVostrelWeapon", "areaVostrelWeapon");
 }
 
 TEST_F(MenuBar, HelpWithAUnitAndAWeaponComesToRest) {
