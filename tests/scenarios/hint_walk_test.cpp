@@ -341,6 +341,7 @@ TEST(HintWalk, EveryHintSaysWhatItsControlThenDoes) {
     checked.insert(walker.checked().begin(), walker.checked().end());
   }
   // A walk that no longer came by these would leave their hints untested.
+  if (testing::Test::HasFailure()) return;
   for (const std::string_view kind : {"handle: active transform",
                                       "handle: active finish",
                                       "handle: active open",
