@@ -81,8 +81,11 @@ struct Rule {
   Claim holds;
 };
 
-// Main belt: the pull hint's label and its words. A closing hint whose clip has no words says CLOSE TO ARM.
-const std::map<std::string, Rule, std::less<>> kHandleRules = {
+// By the hint that the toy shows.
+using Rules = std::map<std::string, Rule, std::less<>>;
+
+// Main belt: the pull hint's label and its words.
+const Rules kHandleRules = {
     {"active transform", {"PULL TO TRANSFORM", transforms}},
     {"active finish", {"PULL TO FINISH", finishes}},
     {"active open", {"PULL TO OPEN: nothing more", isSilent}},
@@ -92,7 +95,7 @@ const std::map<std::string, Rule, std::less<>> kHandleRules = {
 };
 
 // Past-hero belt, its handles.
-const std::map<std::string, Rule, std::less<>> kPastHeroRules = {
+const Rules kPastHeroRules = {
     {"transform",
      {"PULL TO TRANSFORM",
       [](const Plays& plays) {
@@ -111,14 +114,14 @@ bool cardBaseAttacks(const Plays& plays) { return has(plays, "geskedamrusherAtta
 bool cardBaseTransforms(const Plays& plays) {
   return !plays.empty() && !cardBaseFires(plays) && !cardBaseAttacks(plays);
 }
-const std::map<std::string, Rule, std::less<>> kActionRules = {
+const Rules kActionRules = {
     {"transform", {"ACTION TO TRANSFORM", cardBaseTransforms}},
     {"fire", {"ACTION TO FINISH", cardBaseFires}},
     {"arm", {"HIT FINISH TO ARM: ACTION attacks", cardBaseAttacks}},
 };
 const Rule kNoCardBaseTransformation = {"no transformation asked for",
                                         [](const Plays& plays) { return !cardBaseTransforms(plays); }};
-const std::map<std::string, Rule, std::less<>> kFinishButtonRules = {
+const Rules kFinishButtonRules = {
     {"arm",
      {"HIT FINISH TO ARM",
       [](const Plays& plays) { return startsWith(plays, {"geskedamrusherScrapSound"}); }}},
@@ -137,7 +140,7 @@ bool scanningBeltArms(const Plays& plays) {
 }
 const Rule kLiftToArm = {"LIFT TO ARM", scanningBeltArms};
 const Rule kLeverIdle = {"the card is not in yet: the lever does nothing", isSilent};
-const std::map<std::string, Rule, std::less<>> kLeverRules = {
+const Rules kLeverRules = {
     {"transform",
      {"TRANSFORM", [](const Plays& plays) { return hasKeyStarting(plays, "bimjixriverHenshin"); }}},
     {"fire", {"PULL TO FINISH", scanningBeltFires}},
@@ -154,15 +157,17 @@ bool riserTransforms(const Plays& plays) {
   return startsWith(plays, {"stojelriserInsertSound"}) && plays.size() > 1;
 }
 bool riserAttacksFinally(const Plays& plays) {
-  return !plays.empty() && !startsWith(plays, {"stojelriserBeforeHenshinSound", "stojelriserAttackSound"});
+  constexpr std::string_view kEnds[] = {"stojelriserVostrelFinalAttackRideEndSound",
+                                        "stojelriserVostrelFinalAttackRideEndOtherSound"};
+  return hasAny(plays, kEnds);
 }
-const std::map<std::string, Rule, std::less<>> kDockRules = {
+const Rules kDockRules = {
     {"dock", {"DOCK: the final transformation", riserTransforms}},
 };
-const std::map<std::string, Rule, std::less<>> kRotateRules = {
+const Rules kRotateRules = {
     {"spin", {"SPIN: the final attack", riserAttacksFinally}},
 };
-const std::map<std::string, Rule, std::less<>> kAttackRules = {
+const Rules kAttackRules = {
     {"arm",
      {"ARM",
       [](const Plays& plays) {
@@ -173,7 +178,7 @@ const std::map<std::string, Rule, std::less<>> kAttackRules = {
 
 // The touch panel's OK.
 bool beeps(const Plays& plays) { return startsWith(plays, {"wusral21TouchSound"}); }
-const std::map<std::string, Rule, std::less<>> kOkRules = {
+const Rules kOkRules = {
     {"complete",
      {"the order is complete: OK transforms",
       [](const Plays& plays) { return has(plays, "wusral21HenshinSound"); }}},
@@ -192,13 +197,11 @@ bool swordSlashes(const Plays& plays) {
   constexpr std::string_view kSlashes[] = {"extregropasloukXSlashSound", "extregropasloukTiltwomSlashSound"};
   return hasAny(plays, kSlashes);
 }
-const std::map<std::string, Rule, std::less<>> kSwordRules = {
+const Rules kSwordRules = {
     {"ready", {"the sword is armed: the trigger finishes", swordSlashes}},
 };
 const Rule kSwordAtEase = {"the sword is not armed: no finisher",
                            [](const Plays& plays) { return !swordSlashes(plays); }};
-
-using Rules = std::map<std::string, Rule, std::less<>>;
 
 // A control that a hint speaks of, by the end of its path; where its hint is; what each hint means for it,
 // and what any other hint does.
@@ -308,6 +311,7 @@ class HintWalker : public Player {
     if (!canReach(path)) return;
     std::string hint = labelOf(checked.hint);
     if (checked.rules == &kHandleRules && hint != "none") {
+      // A closing hint with no words of its own says CLOSE TO ARM.
       const std::string words = labelOf(std::string(checked.hint) + ".words");
       hint += " " + (words.empty() && hint == "close" ? "arm" : words);
     }
