@@ -30,6 +30,10 @@ class DriverUnit : public ToyClip {
   virtual bool canTransform() const { return member().hasCardIn(); }
   virtual bool isModeSpecial() const { return false; }
   virtual bool isSilencedByArming() const { return true; }
+  // The words of the belt's hint for a pull that transforms, and for one that fires the finish: labels of
+  // its words, "transform" or "finish", or, where the unit makes the pull do less, what is missing.
+  virtual std::string_view transformWords() const { return "transform"; }
+  virtual std::string_view finishWords() const { return "finish"; }
   // The label of the belt's finish show that suits the finish about to be fired; read before it is.
   virtual std::string_view finishLook() const { return look::kPlain; }
 

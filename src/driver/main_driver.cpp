@@ -14,8 +14,6 @@ constexpr std::string_view kDaybreak = "daybreak";
 constexpr std::string_view kCloseHint = "close";
 constexpr std::string_view kHolderRise = "rise";
 constexpr std::string_view kFinishShow = "areaFinish";
-constexpr std::string_view kTransformWords = "transform";
-constexpr std::string_view kFinishWords = "finish";
 constexpr std::array kSkinnedParts = {"tregrounriverLid", "activeLeftButton.activeButton",
                                       "activeRightButton.activeButton", "tregroArrow.arrowLeft",
                                       "tregroArrow.arrowRight"};
@@ -104,15 +102,24 @@ void MainDriver::openCloseHandDriver() {
   }
 }
 
+HandleMove MainDriver::nextHandleMove() const { return handleMove(!openDriver_); }
+
+HandleMove MainDriver::handleMove(bool isOpening) const {
+  const FlagPair flags = getUnitDriver().henshinFlagPair();
+  if (!isOpening) return flags.isHenshin && !flags.isFinish ? HandleMove::kArm : HandleMove::kClose;
+  if (!flags.isHenshin) return HandleMove::kTransform;
+  return flags.isFinish ? HandleMove::kFinish : HandleMove::kOpen;
+}
+
 // An opening transforms, or else fires a finish that is armed.
 void MainDriver::playCardTiltwomHenshinAndFinish() {
   const DriverUnit& unit = getUnitDriver();
   const MatchResult match =
       discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
   clearAllLed();
-  const FlagPair flags = unit.henshinFlagPair();
-  if (!flags.isHenshin) return transformBelt(match);
-  if (!flags.isFinish) return;
+  const HandleMove move = handleMove(true);
+  if (move == HandleMove::kTransform) return transformBelt(match);
+  if (move != HandleMove::kFinish) return;
   stopAllSounds();
   setArmed(false);
   playFinishSoundTregrounriver(match);
@@ -158,8 +165,7 @@ void MainDriver::showFinish(std::string_view look) {
 void MainDriver::playCardTiltwomFinishLoop() {
   discardChosenCard();
   clearAllLed();
-  const FlagPair flags = getUnitDriver().henshinFlagPair();
-  if (!flags.isHenshin || flags.isFinish) return;
+  if (handleMove(false) != HandleMove::kArm) return;
   sendInsertedHoldersTo(CardHolder::kIndriver);
   areaLed().gotoAndPlay(led::kFinishReady);
   setArmed(true);
@@ -221,12 +227,27 @@ void MainDriver::showState() const {
   const std::string_view move = openDriver_ ? kCloseHint : label::kActive;
   Clip& pullHint = child("pullHint");
   pullHint.gotoAndStop(wantsHandles ? move : label::kNone);
-  if (Clip* words = pullHint.findChild("words")) {
-    words->gotoAndStop(member().isFinish ? kFinishWords : kTransformWords);
-  }
+  if (Clip* words = pullHint.findChild("words")) words->gotoAndStop(hintWords(nextHandleMove()));
   for (const Side side : kSides) {
     if (Clip* hint = holder(side).findChild("pickHint")) hint->setVisible(getUnitDriver().takesCards());
   }
+}
+
+// Says what the handles will be heard to do, which the unit may make other than what the flags call it.
+std::string_view MainDriver::hintWords(HandleMove move) const {
+  switch (move) {
+    case HandleMove::kTransform:
+      return getUnitDriver().transformWords();
+    case HandleMove::kFinish:
+      return getUnitDriver().finishWords();
+    case HandleMove::kOpen:
+      return "open";
+    case HandleMove::kArm:
+      return "arm";
+    case HandleMove::kClose:
+      return "shut";
+  }
+  return label::kNone;
 }
 
 }  // namespace beltsim

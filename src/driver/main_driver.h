@@ -6,6 +6,7 @@
 #include "driver/card_holder.h"
 #include "driver/driver_unit.h"
 #include "state/belt.h"
+#include "state/handle_move.h"
 
 namespace beltsim {
 
@@ -38,6 +39,8 @@ class MainDriver : public Belt {
 
   // One card is pushed in and the other slot is empty.
   bool isExistOneCardIndriver() const;
+  // Decided by the flag pair that the unit reads, for the tap and for the hint alike.
+  HandleMove nextHandleMove() const;
   // The belt's own pair of flags. Unlike the shared pair, it is not cleared when a slot is emptied.
   FlagPair ownFlags() const { return {otherItemHenshin_, otherItemFinish_}; }
 
@@ -63,7 +66,9 @@ class MainDriver : public Belt {
   void showFinish(std::string_view look);
   std::string_view pairLookOf(const MatchResult& match) const;
   void startIdleLoop(Side side);
+  HandleMove handleMove(bool isOpening) const;
   void showState() const;
+  std::string_view hintWords(HandleMove move) const;
 
   // The chime before a finish and the chime that arms one are meant to be the same recording, and meant to
   // be two handles, that is two voices of the belt.

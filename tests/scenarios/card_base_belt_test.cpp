@@ -8,6 +8,7 @@
 namespace beltsim {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -81,24 +82,18 @@ TEST_F(CardBaseBelt, AFullUse) {
   EXPECT_EQ(label("gesBaseInside"), "none");
 }
 
-// The hint follows the state on the next frame.
-TEST_F(CardBaseBelt, TheHintAsksForTheModeLeverUntilItHasBeenWorked) {
+// The hint follows the state on the next frame. The lever only starts a standby loop: ACTION transforms with
+// it open or shut.
+TEST_F(CardBaseBelt, TheHintAsksForActionWhicheverWayTheLeverStands) {
   pick(Side::kLeft, "jomkresexRB");
   tap(kCard);
   waitFrames(1);
   EXPECT_EQ(label("hint"), "transform");
-  EXPECT_EQ(label("hint.words"), "mode");
   tap(kLever);
   waitFrames(1);
-  EXPECT_EQ(label("hint"), "close");
-  tap(kLever);
-  waitFrames(1);
-  EXPECT_EQ(label("hint.words"), "action") << "after the rev only ACTION is left";
-
-  pick(Side::kLeft, "jomkresexRB");
-  tap(kCard);
-  waitFrames(1);
-  EXPECT_EQ(label("hint.words"), "mode") << "a new card is revved afresh";
+  EXPECT_EQ(label("hint"), "transform") << "the lever is open";
+  EXPECT_THAT(tapAndListen(kAction), Contains(key("JomkresexHenshin")));
+  EXPECT_EQ(label("hint"), "arm");
 }
 
 TEST_F(CardBaseBelt, TheseBasesHaveVoicesOfTheirOwn) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "scenarios/player.h"
 
 namespace beltsim {
@@ -171,6 +173,85 @@ TEST_F(MainBelt, ThePullHintSaysWhatThePullDoes) {
   waitFrames(1);
   EXPECT_EQ(label("pullHint"), "active");
   EXPECT_EQ(label("pullHint.words"), "finish") << "the armed belt finishes on the next pull";
+}
+
+// Where a unit or a lone card makes another pair of flags decide, or makes the pull be heard otherwise, the
+// words follow what the pull then does.
+TEST(PullHint, SaysWhatThePullDoesWhicheverFlagsDecide) {
+  const auto armWithOneCard = [](Player& belt) {
+    belt.insert(kLeft, "troultdil1");
+    belt.pull();
+    belt.pull();
+  };
+  const auto inLineUnit = [](Player& belt) {
+    belt.choose("displayHenshinUnit", "menuItemBomiku");
+    belt.insertPair("troultdil1", "meifrogoul");
+  };
+  struct Case {
+    const char* state;
+    std::function<void(Player&)> reach;
+    const char* words;
+    Heard start;
+  };
+  const Case cases[] = {
+      {"a card scanned into the gun once one card had armed the belt",
+       [&](Player& belt) {
+         armWithOneCard(belt);
+         belt.choose("displayHenshinWeapon", "menuItemTregroungun");
+         belt.tap("gunOpen");
+         belt.listen();
+         belt.pickFromMenu("meifrogoul");
+         belt.listen();
+       },
+       "finish", kPlainFinish},
+      {"one of two cards taken out after the transformation",
+       [](Player& belt) {
+         belt.insertPair("troultdil1", "meifrogoul");
+         belt.pull();
+         belt.tap("selectCardRight.removeButton");
+       },
+       "open",
+       {}},
+      {"one of two cards taken out once armed",
+       [](Player& belt) {
+         belt.insertPair("troultdil1", "meifrogoul");
+         belt.pull();
+         belt.pull();
+         belt.tap("selectCardRight.removeButton");
+       },
+       "finish", kPlainFinish},
+      {"the line unit with two cards of other units",
+       inLineUnit,
+       "finish",
+       {"stop", "tregroDriverActiveSound", "troultdil1BomikuNameSound", "meifrogoulBomikuNameSound",
+        "bomikuUnitIronTregrounFinishSound"}},
+      {"the line unit once its piece is off",
+       [&](Player& belt) {
+         inLineUnit(belt);
+         belt.tapAndListen("displayXtroultdil");
+         belt.tapAndListen("displayXtroultdil");
+       },
+       "finish",
+       {"stop", "tregroDriverActiveSound", "troultdil1BomikuNameSound", "meifrogoulBomikuNameSound",
+        "bomikuUnitIronTregrounFinishSound"}},
+      {"the sword unit, armed without a card of its own",
+       [](Player& belt) {
+         belt.choose("displayHenshinUnit", "menuItemTregrounpaslouk");
+         belt.pull();
+         belt.pull();
+       },
+       "swordCard",
+       {"stop", "tregroDriverActiveSound"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.state);
+    Player belt;
+    each.reach(belt);
+    belt.waitFrames(1);
+    EXPECT_EQ(belt.label("pullHint"), "active");
+    EXPECT_EQ(belt.label("pullHint.words"), each.words);
+    EXPECT_EQ(belt.pull(), each.start);
+  }
 }
 
 TEST_F(MainBelt, ACardTurnsOverAndSinksOnlyWhenItIsPushed) {

@@ -79,16 +79,24 @@ void BimjixriverBelt::onSecondCardButton() {
 
 void BimjixriverBelt::onLever() {
   stopAllSounds();
-  if (!member().itemLeft.indriver || (isOpenLever_ && !member().isHenshin)) return;
-  if (isOpenLever_) {
+  const std::optional<HandleMove> move = leverMove();
+  if (!move) return;
+  if (move == HandleMove::kArm) {
     armFinisher();
-  } else if (!member().isHenshin) {
+  } else if (move == HandleMove::kTransform) {
     transformBelt();
-  } else if (member().isFinish) {
+  } else if (move == HandleMove::kFinish) {
     fireFinisher();
   }
   isOpenLever_ = !isOpenLever_;
   child(kLever).gotoAndPlay(isOpenLever_ ? label::kActive : label::kUnactive);
+}
+
+std::optional<HandleMove> BimjixriverBelt::leverMove() const {
+  if (!member().itemLeft.indriver) return std::nullopt;
+  if (isOpenLever_) return member().isHenshin ? std::optional(HandleMove::kArm) : std::nullopt;
+  if (!member().isHenshin) return HandleMove::kTransform;
+  return member().isFinish ? HandleMove::kFinish : HandleMove::kOpen;
 }
 
 void BimjixriverBelt::scan(Bay& bay) {
@@ -195,13 +203,16 @@ std::string_view BimjixriverBelt::mood() const {
   return first_.isScanCard ? "watching" : label::kNone;
 }
 
+// Once transformed, the lever arms while the second card is fed; the labels that say so also lead to that
+// card.
 std::string_view BimjixriverBelt::nextTap() const {
-  if (member().isFinish) return "fire";
-  if (member().isHenshin) {
+  const std::optional<HandleMove> lever = leverMove();
+  if (lever == HandleMove::kFinish) return "fire";
+  if (lever == HandleMove::kArm) {
     if (!second_.hasCard()) return "pickSecond";
     return second_.isScanCard ? "drain" : "scanSecond";
   }
-  if (member().itemLeft.indriver) return "transform";
+  if (lever == HandleMove::kTransform) return "transform";
   if (!first_.hasCard()) return "pick";
   return first_.isScanCard ? "push" : "scan";
 }

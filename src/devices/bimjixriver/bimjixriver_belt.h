@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "devices/bimjixriver/scan_sequence.h"
 #include "devices/secondary_belt.h"
 #include "state/card_art.h"
 #include "state/card_receiver.h"
+#include "state/handle_move.h"
 
 namespace beltsim {
 
@@ -42,6 +44,9 @@ class BimjixriverBelt : public SecondaryBelt, public CardReceiver {
   void onSecondSlot();
   void onSecondCardButton();
   void onLever();
+  // What the lever does next, for the tap and for the hint alike; nothing without a card pushed in, or while
+  // it stands open before a transformation.
+  std::optional<HandleMove> leverMove() const;
 
   void scan(Bay& bay);
   void transformBelt();

@@ -13,8 +13,6 @@ constexpr std::string_view kActionButton = "changemodeRB.activeButton";
 constexpr std::string_view kExhaust = "exhaust";
 constexpr std::string_view kLongBlast = "blast";
 constexpr std::string_view kMovedByLever[] = {"changeMode", kGrip, "gesBaseInside"};
-constexpr std::string_view kModeWords = "mode";
-constexpr std::string_view kActionWords = "action";
 
 }  // namespace
 
@@ -26,7 +24,6 @@ void GeskedamrusherBelt::initGeskedamrusherBelt() {
 }
 
 void GeskedamrusherBelt::deliverBeltCard(std::string_view name, Side /*side*/) {
-  isRevved_ = false;
   cardBase().changeCardFace(name);
 }
 
@@ -34,7 +31,6 @@ void GeskedamrusherBelt::deliverBeltCard(std::string_view name, Side /*side*/) {
 void GeskedamrusherBelt::beltOutReset() {
   stopAllSounds();
   cardRules().clearDataCardLeft();
-  isRevved_ = false;
   cardBase().changeCardFace(kNoCard);
   rest(kExhaust);
   play(outSound_);
@@ -43,7 +39,6 @@ void GeskedamrusherBelt::beltOutReset() {
 void GeskedamrusherBelt::onModeLever() {
   stopAllSounds();
   isOpen_ = !isOpen_;
-  isRevved_ = !isOpen_ && canTransform();
   for (const std::string_view part : kMovedByLever) setActive(part, isOpen_);
   if (isOpen_) {
     play(openSound_);
@@ -92,9 +87,7 @@ SoundHandle GeskedamrusherBelt::standbyLoop() const {
 void GeskedamrusherBelt::showState() const {
   child("engine").gotoAndStop(revs());
   child("burners").gotoAndStop(revs());
-  Clip& hint = child("hint");
-  hint.gotoAndStop(nextTap());
-  if (Clip* words = hint.findChild("words")) words->gotoAndStop(isRevved_ ? kActionWords : kModeWords);
+  child("hint").gotoAndStop(nextTap());
 }
 
 std::string_view GeskedamrusherBelt::revs() const {
@@ -103,8 +96,13 @@ std::string_view GeskedamrusherBelt::revs() const {
   return member().itemLeft.indriver ? "idling" : label::kNone;
 }
 
+// ACTION transforms whether the mode lever is open or shut. A tap on the empty base counts as a card pushed
+// in, and one whose voices are those of the origin that the slot still remembers.
 std::string_view GeskedamrusherBelt::nextTap() const {
-  if (canTransform() && !member().itemLeft.isEmpty()) return isOpen_ ? "close" : "transform";
+  if (canTransform()) {
+    if (cardBase().voices() != nullptr) return "transform";
+    return member().itemLeft.isEmpty() ? "pick" : "push";
+  }
   if (member().isFinish) return "fire";
   if (member().isHenshin) return "arm";
   return member().itemLeft.isEmpty() ? "pick" : "push";

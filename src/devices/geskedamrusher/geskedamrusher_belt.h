@@ -46,8 +46,6 @@ class GeskedamrusherBelt : public SecondaryBelt {
   const SoundHandle outSound_ = sound("geskedamrusherOutSound");
 
   bool isOpen_ = false;  // the mode lever
-  bool isRevved_ =
-      false;  // the lever has been opened and shut on the pushed-in card: ACTION is all that is left
 };
 
 }  // namespace beltsim

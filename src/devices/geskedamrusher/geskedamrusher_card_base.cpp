@@ -19,12 +19,17 @@ void GeskedamrusherCardBase::changeCardFace(std::string_view name) {
   showCardFace(child("ridecard"), name);
 }
 
-const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
+const GeskedamrusherVoices* GeskedamrusherCardBase::voices() const {
   const CardSlot& card = member().itemLeft;
   if (const GeskedamrusherVoices* own = voicesOfBase(card.base())) return own;
-  // Meant: the log names the origin whose shared voices stand in, and scripts of the replay tool read it.
-  stage().log().write(card.originType());
   return voicesOfOrigin(card.originType());
+}
+
+const GeskedamrusherVoices* GeskedamrusherCardBase::chooseVoices() const {
+  const CardSlot& card = member().itemLeft;
+  // Meant: the log names the origin whose shared voices stand in, and scripts of the replay tool read it.
+  if (voicesOfBase(card.base()) == nullptr) stage().log().write(card.originType());
+  return voices();
 }
 
 void GeskedamrusherCardBase::onCardTap() {

@@ -16,6 +16,8 @@ class GeskedamrusherCardBase : public ToyClip {
   // Lays a card on the base, not pushed in. The slot and the flags are the caller's affair.
   void changeCardFace(std::string_view name);
   // The voices of the left slot's card, by its base or else by its origin; null if it has none.
+  const GeskedamrusherVoices* voices() const;
+  // The same, and logs the origin when the voices are that origin's.
   const GeskedamrusherVoices* chooseVoices() const;
   bool isOther() const { return isOther_; }
 

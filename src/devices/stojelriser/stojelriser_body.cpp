@@ -73,11 +73,16 @@ void StojelriserBody::playHenshinSound() {
 }
 
 void StojelriserBody::playFinalAttack() {
-  const SoundHandle ownAttack = slot().card().vostrelFinalAttackSound;
   lightStage(StageLight::kFinish);
   parentStojelRiser().child("strike").gotoAndPlay("rise");
-  play(ownAttack ? ownAttack : slot().card().vostrelFinishNameSound)
-      .then(ownAttack ? attackEndSound_ : attackEndOtherSound_);
+  play(finalAttackCall())
+      .then(slot().card().vostrelFinalAttackSound ? attackEndSound_ : attackEndOtherSound_);
+}
+
+// Without a card there is none, and the final attack is silent.
+SoundHandle StojelriserBody::finalAttackCall() const {
+  const SoundHandle ownAttack = slot().card().vostrelFinalAttackSound;
+  return ownAttack ? ownAttack : slot().card().vostrelFinishNameSound;
 }
 
 void StojelriserBody::showState() const {
@@ -87,7 +92,7 @@ void StojelriserBody::showState() const {
 
 std::string_view StojelriserBody::nextTap() const {
   if (isCardWaiting()) return isIndriver_ ? label::kNone : "dock";
-  if (member().isFinish) return "spin";
+  if (member().isFinish) return finalAttackCall() ? "spin" : label::kNone;
   return member().isHenshin ? "arm" : label::kNone;
 }
 

@@ -24,6 +24,7 @@ class StojelriserBody : public LeftCardClip<> {
   void onRotate();
   void onAttackButton();
   void playFinalAttack();
+  SoundHandle finalAttackCall() const;
   void showState() const;
   std::string_view nextTap() const;
   StojelriserUnit& parentStojelRiser() const { return ancestor<StojelriserUnit>(); }

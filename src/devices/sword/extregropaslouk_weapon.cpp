@@ -31,8 +31,8 @@ void ExtregropasloukWeapon::onTrigger() {
 // The card is the one last handed to any device, which need not be the one in the window. When that has been
 // cleared there is nothing to call, and the sword stays armed.
 void ExtregropasloukWeapon::playFinisher() {
+  if (!canFinish()) return;
   const OtherItemSlot& card = member().itemOther;
-  if (!card.onlyNameSound) return;
   const std::string_view finishVoice = swordFinishVoice(card.cardName);
   play(finishVoice.empty() ? card.onlyNameSound : sound(finishVoice))
       .thenDo([this] { showFinisher(); })

@@ -19,7 +19,9 @@ class ExtregropasloukWeapon : public Weapon, public CardReceiver {
   void changeCardFace(std::string_view cardName);
   void onTrigger();
   void playFinisher();
-  void showState() const { showStatus(hasCard_, isFinish_); }
+  // Armed, but with no card left to call, the trigger is silent: the window asks for a new card instead.
+  bool canFinish() const { return isFinish_ && member().itemOther.onlyNameSound; }
+  void showState() const { showStatus(hasCard_, canFinish()); }
 
   const SoundHandle entrySound_ = sound("extregropasloukSound");
   const SoundHandle pushSound_ = sound("tregroupaslouPushCardSound");

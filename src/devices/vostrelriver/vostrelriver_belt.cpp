@@ -1,7 +1,5 @@
 #include "devices/vostrelriver/vostrelriver_belt.h"
 
-#include <utility>
-
 #include "catalogue/card_names.h"
 #include "runtime/stage.h"
 
@@ -66,10 +64,17 @@ void VostrelriverBelt::playSoundCard() {
   if (!member().unitName.empty() || !slot().indriver) return;
   stopAllSounds();
   if (!isActiveZaiskbrir_) return openBelt();
+  const HandleMove move = handleMove(false);
   closeBelt();
-  if (!member().isHenshin || member().isFinish) return;
+  if (move != HandleMove::kArm) return;
   member().isFinish = true;
   play(attackRideSound_).thenLoop(attackRideLoopSound_);
+}
+
+HandleMove VostrelriverBelt::handleMove(bool isOpening) const {
+  if (!isOpening) return member().isHenshin && !member().isFinish ? HandleMove::kArm : HandleMove::kClose;
+  if (!member().isHenshin) return HandleMove::kTransform;
+  return member().isFinish ? HandleMove::kFinish : HandleMove::kOpen;
 }
 
 void VostrelriverBelt::openBelt() {
@@ -87,8 +92,12 @@ void VostrelriverBelt::closeBelt() {
 void VostrelriverBelt::playHenshinSound() {
   stopAllSounds();
   areaVostrelDriver().openDoors();
-  if (!std::exchange(member().isHenshin, true)) return playTransformation();
-  if (std::exchange(member().isFinish, false)) playFinisher();
+  const HandleMove move = handleMove(true);
+  member().isHenshin = true;
+  if (move == HandleMove::kTransform) return playTransformation();
+  if (move != HandleMove::kFinish) return;
+  member().isFinish = false;
+  playFinisher();
 }
 
 // The own hero's card alone, without a marker, goes without the calls around its voices.
@@ -117,8 +126,20 @@ void VostrelriverBelt::showState() const { child("hint").gotoAndStop(nextTap());
 std::string_view VostrelriverBelt::nextTap() const {
   if (slot().isEmpty() && member().unitName != unit::kWusral21) return "pick";
   if (!member().unitName.empty() || !slot().indriver) return label::kNone;
-  if (isActiveZaiskbrir_) return stage().sound().voice() ? label::kNone : "close";
-  return member().isFinish ? label::kFinish : "open";
+  if (isActiveZaiskbrir_ && stage().sound().voice()) return label::kNone;
+  switch (handleMove(!isActiveZaiskbrir_)) {
+    case HandleMove::kTransform:
+      return "transform";
+    case HandleMove::kFinish:
+      return label::kFinish;
+    case HandleMove::kOpen:
+      return "open";
+    case HandleMove::kArm:
+      return "close";
+    case HandleMove::kClose:
+      return label::kNone;
+  }
+  return label::kNone;
 }
 
 }  // namespace beltsim

@@ -5,6 +5,7 @@
 #include "devices/secondary_belt.h"
 #include "devices/vostrelriver/left_card_clip.h"
 #include "devices/vostrelriver/vostrel_driver_body.h"
+#include "state/handle_move.h"
 
 namespace beltsim {
 
@@ -30,6 +31,8 @@ class VostrelriverBelt : public LeftCardClip<SecondaryBelt> {
  private:
   void setUp() override;
   void playSoundCard();
+  // Decided for the tap and for the hint alike.
+  HandleMove handleMove(bool isOpening) const;
   void openBelt();
   void closeBelt();
   void playHenshinSound();

@@ -99,7 +99,7 @@ void BomikuUnit::idleLoop(Side /*side*/) {
 }
 
 void BomikuUnit::playHenshinSound(const MatchResult& match) {
-  if (holdsOwnCards(modeNow())) return playHenshinSoundBomiku(match);
+  if (hasOwnCards()) return playHenshinSoundBomiku(match);
   belt().playFinishSoundTregrounriver(match);
 }
 

@@ -23,6 +23,9 @@ class BomikuUnit : public DriverUnit {
     return body().isXtroultdil() ? look::kPlatinum : look::kLine;
   }
 
+  // Other cards than its own take the pull that would transform straight to the finish.
+  std::string_view transformWords() const override { return hasOwnCards() ? "transform" : "finish"; }
+
   SoundHandle callCard(const CardSlot& slot) override;
   void idleLoop(Side side) override;
   void playHenshinSound(const MatchResult& match) override;
@@ -39,6 +42,7 @@ class BomikuUnit : public DriverUnit {
   BomikuUnitBody& body() const { return child<BomikuUnitBody>("bomikuDriver"); }
   const LineMode& modeNow() const;
   bool holdsOwnCards(const LineMode& mode) const;
+  bool hasOwnCards() const { return holdsOwnCards(modeNow()); }
   void playHenshinSoundBomiku(const MatchResult& match);
   // Stops all sounds and plays this one; if a card is there when it ends, a loop follows.
   void announce(std::string_view key, const LineMode& mode);

@@ -85,8 +85,11 @@ void TregrounpasloukUnit::playHenshinSound(const MatchResult& match) {
 void TregrounpasloukUnit::finishReadyLoop() { playLoop(sound("tregroupaslouFinishLoopSound")); }
 
 void TregrounpasloukUnit::playFinishSound(const MatchResult& /*match*/) {
-  play(soundOrCardName(finishCallOf(belt().tiltwomNameTregropaslouk())))
-      .then(sound("tregroupaslouFinishSound"));
+  play(finishCall()).then(sound("tregroupaslouFinishSound"));
+}
+
+SoundHandle TregrounpasloukUnit::finishCall() const {
+  return soundOrCardName(finishCallOf(belt().tiltwomNameTregropaslouk()));
 }
 
 SoundHandle TregrounpasloukUnit::soundOrCardName(std::string_view key) const {

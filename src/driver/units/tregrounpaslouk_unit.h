@@ -18,6 +18,8 @@ class TregrounpasloukUnit : public DriverUnit, public CardReceiver {
   FlagPair henshinFlagPair() const override;
   bool canTransform() const override { return true; }
   std::string_view finishLook() const override { return look::kSword; }
+  // Without a card to call, the finish is the belt's chime alone.
+  std::string_view finishWords() const override { return finishCall() ? "finish" : "swordCard"; }
   void playHenshinSound(const MatchResult& match) override;
   void finishReadyLoop() override;
   void playFinishSound(const MatchResult& match) override;
@@ -27,6 +29,7 @@ class TregrounpasloukUnit : public DriverUnit, public CardReceiver {
   void switchOn();
   // The sound with this key; without a key, the plain name of the card last handed to a device.
   SoundHandle soundOrCardName(std::string_view key) const;
+  SoundHandle finishCall() const;
 };
 
 }  // namespace beltsim
