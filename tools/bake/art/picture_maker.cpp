@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bake/art/bitmap.h"
+#include "bake/files.h"
 #include "runtime/owned.h"
 
 namespace beltsim {
@@ -118,9 +119,16 @@ Job pictureJob(std::string name, std::string source, std::vector<std::string> do
 }
 
 void writePng(const std::string& svg, const Shot& shot, const std::filesystem::path& png) {
-  if (cairo_surface_write_to_png(draw({svg}, shot).get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw BakeError(png.string() + ": cannot be written");
+  std::vector<std::uint8_t> bytes;
+  const auto append = [](void* to, const unsigned char* data, unsigned int size) {
+    auto& buffer = *static_cast<std::vector<std::uint8_t>*>(to);
+    buffer.insert(buffer.end(), data, data + size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(draw({svg}, shot).get(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw BakeError(png.string() + ": cannot be encoded");
   }
+  writeFile(png, bytes);
 }
 
 }  // namespace beltsim
