@@ -128,6 +128,16 @@ TEST_F(BakeRun, NamesEveryRefusedAssetAndLeavesTheLibraryAsItWas) {
   EXPECT_EQ(bake({sound("a", "new")}), 0) << "the good work of a refused bake is kept";
 }
 
+TEST_F(BakeRun, RefusesACacheThatCannotBeWrittenBeforeMakingAnything) {
+  std::ofstream(cache_) << "a file, not a folder";
+  EXPECT_THAT(
+      [&] {
+        bake({sound("a", "one"), picture("b", "two")});
+      },
+      ThrowsMessage<BakeError>(HasSubstr(cache_.string() + ": cannot be written: Not a directory")));
+  EXPECT_EQ(made_, 0);
+}
+
 TEST(BakeThreads, FollowTheBuildsParallelLevelOrUseEveryCore) {
   const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
   const std::pair<const char*, unsigned> cases[] = {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <span>
+#include <system_error>
 
 #include "bake/files.h"
 #include "runtime/owned.h"
@@ -84,7 +84,12 @@ Baked bakedOf(std::string_view body) {
 }  // namespace
 
 BakeCache::BakeCache(std::filesystem::path folder, std::map<AssetKind, std::string> codeHashes)
-    : folder_(std::move(folder)), codeHashes_(std::move(codeHashes)) {}
+    : folder_(std::move(folder)), codeHashes_(std::move(codeHashes)) {
+  // Said at once, and not after every asset has been made for nothing.
+  std::error_code why;
+  std::filesystem::create_directories(folder_, why);
+  if (why) throw BakeError(folder_.string() + ": cannot be written: " + why.message());
+}
 
 std::optional<Baked> BakeCache::find(const Job& job) const {
   if (!codeHashes_.contains(job.kind)) return std::nullopt;
