@@ -19,15 +19,22 @@ std::string at(const std::string& place) { return place.empty() ? place : place 
   throw std::runtime_error("the library has no " + std::string(name));
 }
 
-// A clip that holds itself, however far down, could never be made.
-void checkNesting(const Symbol& symbol, int depth) {
-  constexpr int kDeepest = 64;
-  if (depth == kDeepest) {
+enum class Nesting { kOpen, kSound };
+
+// A clip that holds itself, however far down, could never be made. Each symbol is looked into once: it is
+// open while the clips within it are, so one met again while open places itself, and is named with its
+// place.
+void checkNesting(const Symbol& symbol, std::unordered_map<const Symbol*, Nesting>& seen) {
+  const auto [found, isNew] = seen.try_emplace(&symbol, Nesting::kOpen);
+  if (!isNew) {
+    if (found->second == Nesting::kSound) return;
     throw std::runtime_error(at(symbol.place()) + symbol.name + " lies in a clip that places itself");
   }
+  Nesting& nesting = found->second;  // stays where it is while others are added
   for (const Placement& placement : symbol.placements) {
-    if (placement.symbol != nullptr) checkNesting(*placement.symbol, depth + 1);
+    if (placement.symbol != nullptr) checkNesting(*placement.symbol, seen);
   }
+  nesting = Nesting::kSound;
 }
 
 // Whether a symbol can take taps, found once for each: `known` holds those already found.
@@ -55,7 +62,8 @@ Library::Library(Pack pack) : pack_(std::move(pack)) {
     }
   }
   for (Symbol& symbol : symbols_) link(symbol);
-  for (const Symbol& symbol : symbols_) checkNesting(symbol, 0);
+  std::unordered_map<const Symbol*, Nesting> nesting;
+  for (const Symbol& symbol : symbols_) checkNesting(symbol, nesting);
   std::unordered_map<const Symbol*, bool> known;
   for (Symbol& symbol : symbols_) symbol.takesTaps = takesTaps(symbol, known);
 }

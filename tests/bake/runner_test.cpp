@@ -25,10 +25,15 @@ class BakeRun : public testing::Test {
  protected:
   // Its bytes are its recipe.
   Job job(AssetKind kind, const std::string& name, const std::string& recipe) {
-    return {kind, name, name + ".txt", recipe, [this, recipe] {
+    const AssetFacts facts =
+        kind == AssetKind::kSound
+            ? AssetFacts{.samples = 480}
+            : AssetFacts{
+                  .bounds = {-12.5, 3, 40, 22.25}, .pixelWidth = 80, .pixelHeight = 45, .isOpaque = true};
+    return {kind, name, name + ".txt", recipe, [this, recipe, facts] {
               ++made_;
               if (recipe == "bad") throw std::runtime_error("no such instrument");
-              return Baked{{recipe.begin(), recipe.end()}, {.samples = 480}};
+              return Baked{{recipe.begin(), recipe.end()}, facts};
             }};
   }
   Job sound(const std::string& name, const std::string& recipe) {
@@ -78,21 +83,29 @@ TEST_F(BakeRun, LeavesUnchangedFilesAloneAndRemovesStaleOnes) {
 }
 
 TEST_F(BakeRun, DoesNotTrustACacheEntryThatWasCutShortOrChanged) {
-  bake({sound("a", "a long recording")});
-  const std::string whole = readFile(pack_);
-  const fs::path entry = fs::directory_iterator(cache_)->path();
+  // Each kind keeps its own facts beside the bytes: a sound its length, a picture its place, size and
+  // whether it is opaque. Any byte of an entry, changed, makes it be made again, and the library stays.
+  for (const Job& made : {sound("a", "a long recording"), picture("a", "a small picture")}) {
+    SCOPED_TRACE(made.name + " " + made.recipe);
+    fs::remove_all(cache_);
+    bake({made});
+    const std::string whole = readFile(pack_);
+    const fs::path entry = fs::directory_iterator(cache_)->path();
+    const std::string kept = readFile(entry);
 
-  // The same size, with the last byte of the recording changed.
-  std::string changed = readFile(entry);
-  changed.back() ^= 1;
-  std::ofstream(entry, std::ios::binary) << changed;
-  EXPECT_EQ(bake({sound("a", "a long recording")}), 1);
-  EXPECT_EQ(readFile(pack_), whole);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+      std::string changed = kept;
+      changed[at] ^= 1;
+      std::ofstream(entry, std::ios::binary) << changed;
+      EXPECT_EQ(bake({made}), 1) << "byte " << at << " of " << kept.size();
+      EXPECT_EQ(readFile(pack_), whole) << "byte " << at;
+    }
 
-  for (const std::uintmax_t size : {fs::file_size(entry) - 1, std::uintmax_t{0}}) {
-    fs::resize_file(entry, size);
-    EXPECT_EQ(bake({sound("a", "a long recording")}), 1);
-    EXPECT_EQ(readFile(pack_), whole);
+    for (const std::uintmax_t size : {fs::file_size(entry) - 1, std::uintmax_t{0}}) {
+      fs::resize_file(entry, size);
+      EXPECT_EQ(bake({made}), 1);
+      EXPECT_EQ(readFile(pack_), whole);
+    }
   }
 }
 
@@ -113,6 +126,16 @@ TEST_F(BakeRun, NamesEveryRefusedAssetAndLeavesTheLibraryAsItWas) {
   EXPECT_EQ(readFile(pack_), before);
   EXPECT_EQ(readFile(library_ / "sounds/a.opus"), "old");
   EXPECT_EQ(bake({sound("a", "new")}), 0) << "the good work of a refused bake is kept";
+}
+
+TEST_F(BakeRun, RefusesACacheThatCannotBeWrittenBeforeMakingAnything) {
+  std::ofstream(cache_) << "a file, not a folder";
+  EXPECT_THAT(
+      [&] {
+        bake({sound("a", "one"), picture("b", "two")});
+      },
+      ThrowsMessage<BakeError>(HasSubstr(cache_.string() + ": cannot be written: Not a directory")));
+  EXPECT_EQ(made_, 0);
 }
 
 TEST(BakeThreads, FollowTheBuildsParallelLevelOrUseEveryCore) {

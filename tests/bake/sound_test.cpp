@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/named_sounds.h"
 #include "bake/scratch_folder.h"
 #include "bake/sound/diction.h"
 #include "bake/sound/lines.h"

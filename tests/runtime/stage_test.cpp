@@ -404,6 +404,8 @@ TEST(ClipTables, AMistakeIsRefusedWithItsPlace) {
       {"clip dot", "test:1: two symbols are named dot, the other a picture"},
       {"clip A\nclip B\nclip A", "test:3: two symbols are named A, the other at test:1"},
       {"clip A\n  put B\nclip B\n  put A", "test:1: A lies in a clip that places itself"},
+      {"clip A\n  put dot\n  put A", "test:1: A lies in a clip that places itself"},
+      {"clip dot*\n  put *\n  put dot", "test:1: dot lies in a clip that places itself"},
   };
   for (const auto& [tables, message] : cases) {
     EXPECT_THAT([text = tables] { const Library library(packWith(text)); },

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
 #include <span>
+#include <system_error>
 
 #include "bake/files.h"
 #include "runtime/owned.h"
@@ -13,34 +14,82 @@
 namespace beltsim {
 namespace {
 
-// An entry is this header and then the asset's bytes. Raise the number when the header changes.
-constexpr std::string_view kEntryFormat = "2";
+// An entry is a hash and then what it is of: the facts, one after another without gaps, and the asset's
+// bytes. So every byte of it is checked. Raise the number when the layout changes.
+constexpr std::string_view kEntryFormat = "3";
 constexpr std::size_t kHashLength = 64;  // SHA-256, in hexadecimal
-struct Header {
-  std::uint64_t size = 0;
-  std::array<char, kHashLength> content{};  // of the bytes, which a size alone would not tell from others
-  AssetFacts facts;
-};
 
 std::string sha256(std::span<const std::uint8_t> bytes) {
   const Owned<char, g_free> hash(g_compute_checksum_for_data(G_CHECKSUM_SHA256, bytes.data(), bytes.size()));
   return hash.get();
 }
 
-std::string sha256(const std::string& text) {
+std::string sha256(std::string_view text) {
   return sha256({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-std::array<char, kHashLength> contentHash(std::span<const std::uint8_t> bytes) {
-  std::array<char, kHashLength> hash{};
-  std::ranges::copy(sha256(bytes), hash.begin());
-  return hash;
+template <typename Value>
+void append(std::vector<std::uint8_t>& body, Value value) {
+  const auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof value>>(value);
+  body.insert(body.end(), bytes.begin(), bytes.end());
+}
+
+// Reads the fields in the order in which `bodyOf` wrote them.
+class FactReader {
+ public:
+  explicit FactReader(std::string_view body) : rest_(body) {}
+
+  template <typename Value>
+  Value next() {
+    std::array<char, sizeof(Value)> bytes{};
+    std::ranges::copy(rest_.substr(0, bytes.size()), bytes.begin());
+    rest_.remove_prefix(std::min(bytes.size(), rest_.size()));
+    return std::bit_cast<Value>(bytes);
+  }
+  std::string_view rest() const { return rest_; }
+
+ private:
+  std::string_view rest_;
+};
+
+std::vector<std::uint8_t> bodyOf(const Baked& baked) {
+  const AssetFacts& facts = baked.facts;
+  std::vector<std::uint8_t> body;
+  append(body, facts.samples);
+  for (const float edge : {facts.bounds.x, facts.bounds.y, facts.bounds.width, facts.bounds.height}) {
+    append(body, edge);
+  }
+  append(body, facts.pixelWidth);
+  append(body, facts.pixelHeight);
+  append(body, static_cast<std::uint8_t>(facts.isOpaque ? 1 : 0));
+  body.insert(body.end(), baked.bytes.begin(), baked.bytes.end());
+  return body;
+}
+
+Baked bakedOf(std::string_view body) {
+  FactReader reader(body);
+  Baked baked;
+  AssetFacts& facts = baked.facts;
+  facts.samples = reader.next<std::uint32_t>();
+  for (float* edge : {&facts.bounds.x, &facts.bounds.y, &facts.bounds.width, &facts.bounds.height}) {
+    *edge = reader.next<float>();
+  }
+  facts.pixelWidth = reader.next<int>();
+  facts.pixelHeight = reader.next<int>();
+  facts.isOpaque = reader.next<std::uint8_t>() != 0;
+  baked.bytes.assign(reader.rest().begin(), reader.rest().end());
+  return baked;
 }
 
 }  // namespace
 
 BakeCache::BakeCache(std::filesystem::path folder, std::map<AssetKind, std::string> codeHashes)
-    : folder_(std::move(folder)), codeHashes_(std::move(codeHashes)) {}
+    : folder_(std::move(folder)), codeHashes_(std::move(codeHashes)) {
+  // Said at once, and not after every asset has been made for nothing.
+  std::error_code why;
+  std::filesystem::create_directories(folder_, why);
+  if (why) throw BakeError(folder_.string() + ": cannot be written: " + why.message());
+}
 
 std::optional<Baked> BakeCache::find(const Job& job) const {
   if (!codeHashes_.contains(job.kind)) return std::nullopt;
@@ -49,21 +98,20 @@ std::optional<Baked> BakeCache::find(const Job& job) const {
 
   // A power cut can leave an entry short, and a disk can change a byte. It is then made again.
   const std::string entry = readFile(file);
-  Header header;
-  if (entry.size() < sizeof header) return std::nullopt;
-  std::memcpy(&header, entry.data(), sizeof header);
-  if (header.size == 0 || header.size != entry.size() - sizeof header) return std::nullopt;
-  Baked baked{.bytes = {entry.begin() + sizeof header, entry.end()}, .facts = header.facts};
-  if (header.content != contentHash(baked.bytes)) return std::nullopt;
+  if (entry.size() < kHashLength) return std::nullopt;
+  const std::string_view body = std::string_view(entry).substr(kHashLength);
+  if (std::string_view(entry).substr(0, kHashLength) != sha256(body)) return std::nullopt;
+  Baked baked = bakedOf(body);
+  if (baked.bytes.empty()) return std::nullopt;
   return baked;
 }
 
 void BakeCache::keep(const Job& job, const Baked& baked) const {
   if (!codeHashes_.contains(job.kind)) return;
-  const Header header{baked.bytes.size(), contentHash(baked.bytes), baked.facts};
-  std::vector<std::uint8_t> entry(sizeof header);
-  std::memcpy(entry.data(), &header, sizeof header);
-  entry.insert(entry.end(), baked.bytes.begin(), baked.bytes.end());
+  const std::vector<std::uint8_t> body = bodyOf(baked);
+  const std::string hash = sha256(body);
+  std::vector<std::uint8_t> entry(hash.begin(), hash.end());
+  entry.insert(entry.end(), body.begin(), body.end());
   updateFile(entryFor(job), entry);
 }
 

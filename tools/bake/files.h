@@ -12,8 +12,11 @@ namespace beltsim {
 // Throws BakeError when the file cannot be read.
 std::string readFile(const std::filesystem::path& file);
 
+// Writes a file as it goes. Throws BakeError, with the system's reason, when it cannot.
+void writeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
 // Replaces a file in one step, so that nobody ever reads half of it. A file that already holds these
-// bytes keeps its date.
+// bytes keeps its date. Throws as writeFile does.
 void updateFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 // The files with an extension (".svg") anywhere under a folder, sorted. A missing folder has none.

@@ -5,12 +5,24 @@
 #include <map>
 
 #include "bake/files.h"
+#include "catalogue/catalogue.h"
 #include "runtime/sound_factory.h"
 
 namespace beltsim {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Has no sounds yet, but notes which are wanted.
+struct KeyRecorder : SoundFactory {
+  SoundHandle commonSound(std::string_view assetName) override {
+    assetName.remove_suffix(kSoundClassSuffix.size());
+    keys.emplace(assetName);
+    return {};
+  }
+
+  std::set<std::string> keys;
+};
 
 constexpr const char* kNamingLayers[] = {"shell", "state", "menu", "devices", "driver", "runtime"};
 constexpr std::string_view kKeyEnd = "Sound";
@@ -39,6 +51,12 @@ std::string_view keyIn(std::string_view literal) {
 }
 
 }  // namespace
+
+std::set<std::string> registryKeys() {
+  KeyRecorder recorder;
+  Catalogue().load(recorder);
+  return recorder.keys;
+}
 
 std::vector<NamedSound> soundsNamedIn(const fs::path& sources) {
   std::map<std::string, std::string, std::less<>> placeOf;

@@ -10,6 +10,10 @@
 
 namespace beltsim {
 
+// The keys of the sounds that the catalogue asks for when it is loaded. They reach the sound jobs as their
+// recipes, so that the catalogue's data are no part of the code that makes a sound.
+std::set<std::string> registryKeys();
+
 // A sound key that the code writes out whole, as in sound("tregroPushCardSound").
 struct NamedSound {
   std::string key;

@@ -5,21 +5,9 @@
 #include "bake/files.h"
 #include "bake/sound/recording.h"
 #include "bake/sound/sound_book.h"
-#include "catalogue/catalogue.h"
 
 namespace beltsim {
 namespace {
-
-// Has no sounds yet, but notes which are wanted.
-struct KeyRecorder : SoundFactory {
-  SoundHandle commonSound(std::string_view assetName) override {
-    assetName.remove_suffix(kSoundClassSuffix.size());
-    keys.emplace(assetName);
-    return {};
-  }
-
-  std::set<std::string> keys;
-};
 
 std::vector<studio::SoundTable> tablesUnder(const std::filesystem::path& folder) {
   std::vector<studio::SoundTable> tables;
@@ -30,12 +18,6 @@ std::vector<studio::SoundTable> tablesUnder(const std::filesystem::path& folder)
 }
 
 }  // namespace
-
-std::set<std::string> registryKeys() {
-  KeyRecorder recorder;
-  Catalogue().load(recorder);
-  return recorder.keys;
-}
 
 std::vector<Job> soundJobs(const std::filesystem::path& assets, const std::set<std::string>& keys) {
   const auto book = std::make_shared<const studio::SoundBook>(tablesUnder(assets / "sounds"));

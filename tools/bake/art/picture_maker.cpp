@@ -3,9 +3,12 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "bake/art/bitmap.h"
+#include "bake/files.h"
 #include "runtime/owned.h"
 
 namespace beltsim {
@@ -105,10 +108,23 @@ Baked makePicture(const std::vector<std::string>& documents, const Shot& shot) {
       .facts = {.bounds = bounds, .pixelWidth = box.width, .pixelHeight = box.height, .isOpaque = isOpaque}};
 }
 
+// Each number as it is, so that no two shots are told alike.
+std::string recipeOf(const Shot& shot) {
+  std::string recipe = shot.layerId;
+  for (const float number : {shot.viewBox.x, shot.viewBox.y, shot.viewBox.width, shot.viewBox.height,
+                             shot.origin.x, shot.origin.y, shot.density, static_cast<float>(shot.quality)}) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.begin(), text.end(), number).ptr;
+    recipe += ' ' + std::string(text.begin(), end);
+  }
+  return recipe + '\n';
+}
+
 }  // namespace
 
 Job pictureJob(std::string name, std::string source, std::vector<std::string> documents, const Shot& shot) {
-  std::string recipe = shot.layerId + ' ' + std::to_string(shot.quality) + '\n';
+  // All that makes the picture, the shot as well as the documents that it is read from.
+  std::string recipe = recipeOf(shot);
   for (const std::string& svg : documents) recipe += svg;
   return {.kind = AssetKind::kPicture,
           .name = std::move(name),
@@ -118,9 +134,16 @@ Job pictureJob(std::string name, std::string source, std::vector<std::string> do
 }
 
 void writePng(const std::string& svg, const Shot& shot, const std::filesystem::path& png) {
-  if (cairo_surface_write_to_png(draw({svg}, shot).get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw BakeError(png.string() + ": cannot be written");
+  std::vector<std::uint8_t> bytes;
+  const auto append = [](void* to, const unsigned char* data, unsigned int size) {
+    auto& buffer = *static_cast<std::vector<std::uint8_t>*>(to);
+    buffer.insert(buffer.end(), data, data + size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(draw({svg}, shot).get(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw BakeError(png.string() + ": cannot be encoded");
   }
+  writeFile(png, bytes);
 }
 
 }  // namespace beltsim
