@@ -1,3 +1,4 @@
+#include "scenarios/looks.h"
 #include "scenarios/past_hero_player.h"
 
 namespace beltsim {
@@ -14,6 +15,48 @@ class PastHeroGun : public testing::Test, protected PastHeroPlayer {
     EXPECT_THAT(tapAndListen("overActiveButton"), ElementsAre("stop", key));
   }
 };
+
+// The frames of the stage that a trigger pull shows, and the one before.
+struct Shot {
+  Looks::Frame before;
+  std::vector<Looks::Frame> frames;
+};
+
+TEST_F(PastHeroGun, APlainShotIsABeamThatLandsAndALoadedOneIsGreater) {
+  Looks looks(replay().stage());
+  const auto fire = [&] {
+    Shot shot{looks.now(), {}};
+    tap("overActiveButton");
+    for (int frame = 0; frame < 16; ++frame) {
+      waitFrames(1);
+      shot.frames.push_back(looks.now());
+    }
+    listen();
+    return shot;
+  };
+  const auto greatest = [](const Shot& shot, const auto& measure) {
+    double most = 0;
+    for (const Looks::Frame& frame : shot.frames) most = std::max(most, measure(shot.before, frame));
+    return most;
+  };
+  const Clip& muzzle = replay().clip("vostrelMagnumWP.muzzle");
+  const Point from = onStage(muzzle, {100, 30});
+  const Point to = onStage(muzzle, {760, 380});
+  const Shot plain = fire();
+  EXPECT_GT(
+      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, from, to); }), 0.8)
+      << "at one moment the shot lights the whole way from the muzzle to where it lands";
+  const Point landing{to.x - 40, to.y};
+  EXPECT_GT(
+      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, landing, to); }),
+      0.8)
+      << "the shot lands";
+
+  feedGun("yaiser");
+  listen();
+  const Shot loaded = fire();
+  EXPECT_GT(greatest(loaded, Looks::changedShare), 2 * greatest(plain, Looks::changedShare));
+}
 
 TEST_F(PastHeroGun, TheCountAndTheLastCardChooseTheFinisher) {
   const struct {
