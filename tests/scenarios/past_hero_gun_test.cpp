@@ -46,11 +46,12 @@ TEST_F(PastHeroGun, APlainShotIsABeamThatLandsAndALoadedOneIsGreater) {
   EXPECT_GT(
       greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, from, to); }), 0.8)
       << "at one moment the shot lights the whole way from the muzzle to where it lands";
-  const Point landing{to.x - 40, to.y};
+  const Point left{to.x - 150, to.y};
+  const Point right{to.x + 150, to.y};
   EXPECT_GT(
-      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, landing, to); }),
+      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, left, right); }),
       0.8)
-      << "the shot lands";
+      << "the shot lands with a flash wider than itself";
 
   feedGun("yaiser");
   listen();
