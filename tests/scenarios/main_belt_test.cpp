@@ -192,8 +192,8 @@ TEST_F(MainBelt, ACardTurnsOverAndSinksOnlyWhenItIsPushed) {
   }
 }
 
-// The back dives behind the slot's lower lip: at its deepest, more than half of it is hidden, and the face has
-// not come back yet. Only what lies in front of the back can hide it; fading or darkening does not count.
+// The back dives behind the slot's lower lip: at its deepest, more than half of it is hidden, and the face
+// has not come back yet. Only what lies in front of the back can hide it; fading or darkening does not count.
 TEST_F(MainBelt, APushedCardDivesIntoItsSlotBeforeItsFaceComesBack) {
   pick(kLeft, "troultdil1");
   tap("activeLeftOver");
