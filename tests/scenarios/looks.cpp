@@ -42,8 +42,10 @@ double Looks::changedAlong(const Frame& a, const Frame& b, Point from, Point to)
   int changed = 0;
   for (int step = 0; step < kPoints; ++step) {
     const float t = (static_cast<float>(step) + 0.5F) / kPoints;
-    const int x = static_cast<int>((from.x + (to.x - from.x) * t) * kWidth / kStageWidth);
-    const int y = static_cast<int>((from.y + (to.y - from.y) * t) * kHeight / kStageHeight);
+    const int x =
+        std::clamp(static_cast<int>((from.x + (to.x - from.x) * t) * kWidth / kStageWidth), 0, kWidth - 1);
+    const int y =
+        std::clamp(static_cast<int>((from.y + (to.y - from.y) * t) * kHeight / kStageHeight), 0, kHeight - 1);
     const std::size_t i = static_cast<std::size_t>(y) * kWidth + x;
     if (differs(a[i], b[i])) ++changed;
   }

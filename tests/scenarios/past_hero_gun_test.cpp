@@ -16,10 +16,25 @@ class PastHeroGun : public testing::Test, protected PastHeroPlayer {
   }
 };
 
-// The frames of the stage that a trigger pull shows, and the one before.
+// The frames of the stage that a trigger pull shows, and the one before it.
 struct Shot {
   Looks::Frame before;
   std::vector<Looks::Frame> frames;
+
+  // The most that any one frame changed: of the whole stage, or of the points on a line.
+  double mostChanged() const {
+    return most([&](const Looks::Frame& frame) { return Looks::changedShare(before, frame); });
+  }
+  double mostChangedAlong(Point from, Point to) const {
+    return most([&](const Looks::Frame& frame) { return Looks::changedAlong(before, frame, from, to); });
+  }
+
+ private:
+  double most(const auto& measure) const {
+    double found = 0;
+    for (const Looks::Frame& frame : frames) found = std::max(found, measure(frame));
+    return found;
+  }
 };
 
 TEST_F(PastHeroGun, APlainShotIsABeamThatLandsAndALoadedOneIsGreater) {
@@ -34,29 +49,18 @@ TEST_F(PastHeroGun, APlainShotIsABeamThatLandsAndALoadedOneIsGreater) {
     listen();
     return shot;
   };
-  const auto greatest = [](const Shot& shot, const auto& measure) {
-    double most = 0;
-    for (const Looks::Frame& frame : shot.frames) most = std::max(most, measure(shot.before, frame));
-    return most;
-  };
   const Clip& muzzle = replay().clip("vostrelMagnumWP.muzzle");
   const Point from = onStage(muzzle, {100, 30});
   const Point to = onStage(muzzle, {760, 380});
   const Shot plain = fire();
-  EXPECT_GT(
-      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, from, to); }), 0.8)
+  EXPECT_GT(plain.mostChangedAlong(from, to), 0.8)
       << "at one moment the shot lights the whole way from the muzzle to where it lands";
-  const Point left{to.x - 150, to.y};
-  const Point right{to.x + 150, to.y};
-  EXPECT_GT(
-      greatest(plain, [&](const auto& a, const auto& b) { return Looks::changedAlong(a, b, left, right); }),
-      0.8)
+  EXPECT_GT(plain.mostChangedAlong({to.x - 150, to.y}, {to.x + 150, to.y}), 0.8)
       << "the shot lands with a flash wider than itself";
 
   feedGun("yaiser");
   listen();
-  const Shot loaded = fire();
-  EXPECT_GT(greatest(loaded, Looks::changedShare), 2 * greatest(plain, Looks::changedShare));
+  EXPECT_GT(fire().mostChanged(), 2 * plain.mostChanged()) << "a loaded shot lights more of the stage";
 }
 
 TEST_F(PastHeroGun, TheCountAndTheLastCardChooseTheFinisher) {
