@@ -6,10 +6,6 @@ namespace {
 class LightShow : public testing::Test, protected Player {
  protected:
   LightShow() { insertPair("troultdil1", "meifrogoul"); }
-
-  static int lengthOf(const std::string& key) {
-    return static_cast<int>(bakedLibrary().sound(key + "Class")->samples / (kSampleRate / 1000));
-  }
 };
 
 TEST_F(LightShow, StrikesOnTheClosingHitAndLastsAsLongAsTheVoices) {

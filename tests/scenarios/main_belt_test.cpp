@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "scenarios/looks.h"
 #include "scenarios/player.h"
 
 namespace beltsim {
@@ -270,6 +271,31 @@ TEST_F(MainBelt, ACardTurnsOverAndSinksOnlyWhenItIsPushed) {
   for (const char* holder : {"areaCardLeft.sinkingBack", "areaCardRight.sinkingBack"}) {
     EXPECT_FALSE(shows(holder)) << holder << ": closing the belt pushes nothing in";
   }
+}
+
+// The back dives behind the slot's lower lip: at its deepest, more than half of it is hidden, and the face
+// has not come back yet. Only what lies in front of the back can hide it; fading or darkening does not count.
+TEST_F(MainBelt, APushedCardDivesIntoItsSlotBeforeItsFaceComesBack) {
+  pick(kLeft, "troultdil1");
+  tap("activeLeftOver");
+  waitFrames(15);
+  tap("activeLeftOver");
+  Looks looks(replay().stage());
+  Clip& back = replay().clip("areaCardLeft.sinkingBack");
+  Clip& face = replay().clip("areaCardLeft.ridecard");
+  double deepest = 1;
+  double faceThen = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    waitFrames(1);
+    const std::optional<double> shown = looks.visibleShare(back);
+    if (!shown) break;
+    if (*shown < deepest) {
+      deepest = *shown;
+      faceThen = looks.visibleShare(face).value_or(0);
+    }
+  }
+  EXPECT_LT(deepest, 0.5) << "the back only nudges into the slot";
+  EXPECT_LT(faceThen, 0.05) << "the face is back before the card is in";
 }
 
 TEST_F(MainBelt, TheIdleLoopWaitsForBothVoices) {

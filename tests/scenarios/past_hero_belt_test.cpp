@@ -1,3 +1,4 @@
+#include "scenarios/looks.h"
 #include "scenarios/past_hero_player.h"
 
 namespace beltsim {
@@ -25,6 +26,31 @@ class PastHeroBelt : public testing::Test, protected PastHeroPlayer {
     EXPECT_EQ(label(kBody), "unactive");
   }
 };
+
+// From the end of the closing sound to the last blow, each moment looks unlike the belt at rest afterwards.
+TEST_F(PastHeroBelt, AFinishNeverLooksLikeTheBeltAtRestBetweenItsBlows) {
+  push("vostrel");
+  work();
+  work();
+  Looks looks(replay().stage());
+  tap("buttonLeftOver");
+  constexpr int kStep = 100;
+  const int from = lengthOf(kClose) + 300;
+  const int to =
+      from + lengthOf("vostrelVostrelFinishNameSound") + lengthOf("vostrelriverFinishSound") - 1200;
+  wait(from);
+  std::vector<Looks::Frame> frames;
+  for (int at = from; at < to; at += kStep) {
+    frames.push_back(looks.now());
+    wait(kStep);
+  }
+  listen();
+  wait(2000);
+  const Looks::Frame rest = looks.now();
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    EXPECT_GT(Looks::changedShare(frames[frame], rest), 0.3) << "at " << from + frame * kStep << " ms";
+  }
+}
 
 TEST_F(PastHeroBelt, TurnsPushesTransformsArmsAndFinishes) {
   EXPECT_THAT(tap(kHolder), IsEmpty());

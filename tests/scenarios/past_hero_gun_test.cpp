@@ -1,3 +1,4 @@
+#include "scenarios/looks.h"
 #include "scenarios/past_hero_player.h"
 
 namespace beltsim {
@@ -14,6 +15,53 @@ class PastHeroGun : public testing::Test, protected PastHeroPlayer {
     EXPECT_THAT(tapAndListen("overActiveButton"), ElementsAre("stop", key));
   }
 };
+
+// The frames of the stage that a trigger pull shows, and the one before it.
+struct Shot {
+  Looks::Frame before;
+  std::vector<Looks::Frame> frames;
+
+  // The most that any one frame changed: of the whole stage, or of the points on a line.
+  double mostChanged() const {
+    return most([&](const Looks::Frame& frame) { return Looks::changedShare(before, frame); });
+  }
+  double mostChangedAlong(Point from, Point to) const {
+    return most([&](const Looks::Frame& frame) { return Looks::changedAlong(before, frame, from, to); });
+  }
+
+ private:
+  double most(const auto& measure) const {
+    double found = 0;
+    for (const Looks::Frame& frame : frames) found = std::max(found, measure(frame));
+    return found;
+  }
+};
+
+TEST_F(PastHeroGun, APlainShotIsABeamThatLandsAndALoadedOneIsGreater) {
+  Looks looks(replay().stage());
+  const auto fire = [&] {
+    Shot shot{looks.now(), {}};
+    tap("overActiveButton");
+    for (int frame = 0; frame < 16; ++frame) {
+      waitFrames(1);
+      shot.frames.push_back(looks.now());
+    }
+    listen();
+    return shot;
+  };
+  const Clip& muzzle = replay().clip("vostrelMagnumWP.muzzle");
+  const Point from = onStage(muzzle, {100, 30});
+  const Point to = onStage(muzzle, {760, 380});
+  const Shot plain = fire();
+  EXPECT_GT(plain.mostChangedAlong(from, to), 0.8)
+      << "at one moment the shot lights the whole way from the muzzle to where it lands";
+  EXPECT_GT(plain.mostChangedAlong({to.x - 150, to.y}, {to.x + 150, to.y}), 0.8)
+      << "the shot lands with a flash wider than itself";
+
+  feedGun("yaiser");
+  listen();
+  EXPECT_GT(fire().mostChanged(), 2 * plain.mostChanged()) << "a loaded shot lights more of the stage";
+}
 
 TEST_F(PastHeroGun, TheCountAndTheLastCardChooseTheFinisher) {
   const struct {

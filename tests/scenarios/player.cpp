@@ -38,6 +38,10 @@ const Library& bakedLibrary() {
   return library;
 }
 
+int lengthOf(std::string_view key) {
+  return static_cast<int>(bakedLibrary().sound(std::string(key) + "Class")->samples / (kSampleRate / 1000));
+}
+
 SimulatorRoot& rootOf(Replay& replay) {
   return dynamic_cast<SimulatorRoot&>(replay.stage().top().firstChild());
 }

@@ -20,6 +20,8 @@ Heard joined(Heard first, const Heard& second);
 
 // The baked library, read once for all tests.
 const Library& bakedLibrary();
+// How long the sound of this key plays, in milliseconds.
+int lengthOf(std::string_view key);
 SimulatorRoot& rootOf(Replay& replay);
 
 // Plays the real program with nothing but taps and patience. Each action gives what was heard during it.

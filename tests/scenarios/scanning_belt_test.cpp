@@ -1,3 +1,4 @@
+#include "scenarios/looks.h"
 #include "scenarios/player.h"
 
 namespace beltsim {
@@ -52,6 +53,31 @@ class ScanningBelt : public testing::Test, protected Player {
 
   Heard entry;
 };
+
+TEST_F(ScanningBelt, AFinishLooksOtherThanATransformationFromItsFirstFrame) {
+  transformWith("sloxvokix");
+  listen();
+  pick(Side::kLeft, "sloxvokix");
+  tap(kFirstSlot);
+  tapAndListen(kFirstSlot);
+  Looks looks(replay().stage());
+  const auto lever = [&] {
+    std::vector<Looks::Frame> frames;
+    tap(kLever);
+    for (int frame = 0; frame < 24; ++frame) {
+      waitFrames(1);
+      frames.push_back(looks.now());
+    }
+    listen();
+    return frames;
+  };
+  const std::vector<Looks::Frame> transformation = lever();
+  tapAndListen(kLever);
+  const std::vector<Looks::Frame> finish = lever();
+  for (std::size_t frame = 0; frame < finish.size(); ++frame) {
+    EXPECT_GT(Looks::changedShare(transformation[frame], finish[frame]), 0.2) << "frame " << frame + 1;
+  }
+}
 
 TEST_F(ScanningBelt, AFullUseWithBothCards) {
   EXPECT_EQ(entry.back(), "bimjixriverSound");

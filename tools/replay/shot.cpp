@@ -34,6 +34,25 @@ Pixels decode(const Sprite& sprite, std::vector<std::uint32_t>& store) {
 
 }  // namespace
 
+std::vector<std::uint32_t> ScenePainter::paint(const Scene& scene, int width, int height) {
+  std::vector<Layer> layers;
+  layers.reserve(scene.size());
+  for (const Sprite& sprite : scene) {
+    const Picture& picture = *sprite.picture;
+    auto [found, isNew] = decoded_.try_emplace(&picture);
+    std::vector<std::uint32_t>& store = found->second;
+    if (isNew) store.resize(static_cast<std::size_t>(picture.pixelWidth) * picture.pixelHeight);
+    const Pixels pixels{store.data(), picture.pixelWidth, picture.pixelHeight, picture.pixelWidth};
+    if (isNew && !decodePicture(picture, pixels)) {
+      throw std::runtime_error("cannot decode " + std::string(picture.name));
+    }
+    layers.push_back({sprite, pixels});
+  }
+  std::vector<std::uint32_t> canvas(static_cast<std::size_t>(width) * height);
+  composite(layers, {canvas.data(), width, height, width}, 0, height);
+  return canvas;
+}
+
 void writeShot(const Stage& stage, const std::string& file) {
   // The system would take the name only up to the NUL, and write somewhere else than asked.
   if (file.find('\0') != std::string::npos) throw std::runtime_error("a file name cannot hold a NUL byte");

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kLever = "areaLever";
 constexpr std::string_view kStrike = "strike";
+// What the finish shows while the lever fires, before the strike.
+constexpr std::string_view kCharge = "charge";
 constexpr int kPushesToDrain = 4;
 constexpr std::string_view kDrainWords = "drain";
 constexpr std::string_view kFullWords = "full";
@@ -128,6 +130,7 @@ void BimjixriverBelt::armFinisher() {
 void BimjixriverBelt::fireFinisher() {
   member().isFinish = false;
   const bool hasSecond = second_.hasCard();
+  activate(kCharge);
   play(hasSecond ? secondFireSound_ : leverSound_)
       .thenDo([this, hasSecond] {
         lightUp(StageLight::kFinish);
@@ -146,6 +149,7 @@ void BimjixriverBelt::startOver(std::string_view name) {
   rest(kLever);
   rest("areaLed");
   rest("outburst");
+  rest(kCharge);
   rest(kStrike);
   isOpenLever_ = false;
   changeCardFace(first_, name);
