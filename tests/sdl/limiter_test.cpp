@@ -64,7 +64,10 @@ double peakAbove3kHz(const Signal& signal) {
   const double a2 = (1 - w / q + w * w) * n;
   std::vector<double> high(signal.begin(), signal.end());
   for (int pass = 0; pass < 2; ++pass) {
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double x1 = 0;
+    double x2 = 0;
+    double y1 = 0;
+    double y2 = 0;
     for (double& x : high) {
       const double y = n * (x - 2 * x1 + x2) - a1 * y1 - a2 * y2;
       x2 = std::exchange(x1, x);

@@ -1,6 +1,5 @@
 #include "bake/sound/recording.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
