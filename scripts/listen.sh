@@ -2,8 +2,8 @@
 # How well the baked voices are understood, and how much room they leave, with a speech recogniser as the
 # ear. Installs the recogniser if it is missing (the program does not need it), bakes what has changed, and
 # prints: the share of the plain-English lines' words that it hears, overall and by voice; the share of name
-# calls that it takes for their own line when it knows all of the voice's lines; and how often a loop with
-# three spoken sounds started together stays under full scale; and the levels. Takes a minute or two.
+# calls that it takes for their own line when it knows all of the voice's lines; how far the mixer's limiter
+# turns down a loop with three spoken sounds started together; and the levels. Takes a minute or two.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/setup.sh

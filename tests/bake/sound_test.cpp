@@ -7,11 +7,13 @@
 
 #include "bake/named_sounds.h"
 #include "bake/scratch_folder.h"
+#include "bake/sound/arranger.h"
 #include "bake/sound/diction.h"
 #include "bake/sound/lines.h"
 #include "bake/sound/meter.h"
 #include "bake/sound/opus.h"
 #include "bake/sound/pronunciation.h"
+#include "bake/sound/recording.h"
 #include "bake/sound/sound_book.h"
 #include "bake/sound_jobs.h"
 #include "runtime/pack.h"
@@ -183,6 +185,41 @@ TEST(Sound, EveryKindKeepsItsLengthAndLevel) {
     EXPECT_THAT(secondsIn(signal), AllOf(Ge(limits[i].shortest), Le(limits[i].longest)));
     EXPECT_NEAR(loudnessOf(signal), limits[i].loudness, 2);
     EXPECT_GT(peakOf({signal.begin(), signal.begin() + samplesIn(0.02)}), 0.01);
+  }
+}
+
+// How far mastering and the codec lifted each 10 ms of a sound above its arrangement, in dB.
+std::vector<double> gainsByTenMilliseconds(const Signal& arranged, const Signal& baked) {
+  const std::size_t width = samplesIn(0.01);
+  const auto decibels = [width](const Signal& signal, std::size_t from) {
+    double sum = 1e-20;
+    for (std::size_t i = from; i < from + width; ++i) sum += signal[i] * signal[i];
+    return 10 * std::log10(sum / static_cast<double>(width));
+  };
+  std::vector<double> gains;
+  for (std::size_t from = 0; from + width <= std::min(arranged.size(), baked.size()); from += width) {
+    gains.push_back(decibels(baked, from) - decibels(arranged, from));
+  }
+  return gains;
+}
+
+// Mastering may tame the rare peak, but the first beat of a sound that speaks keeps the level that it
+// has against the rest: it is not held down, and the level does not step up after it.
+TEST(Sound, ASpokenSoundOpensAsItWasArranged) {
+  const SoundTable table{"toy.sounds", kMaterials + kEveryKind};
+  const SoundBook book({&table, 1});
+  Band band(BELTSIM_SOUND_FONT);
+  for (const Recipe& recipe : book.recipes({})) {
+    if (recipe.line.empty()) continue;
+    SCOPED_TRACE(recipe.key);
+    const Signal arranged = arrange(recipe, band);
+    const std::vector<double> gains = gainsByTenMilliseconds(arranged, decodeOpus(record(recipe, band).opus));
+    std::vector<double> sorted = gains;
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+    const double usual = sorted[sorted.size() / 2];
+    for (std::size_t tens = 0; tens < 6; ++tens) {
+      EXPECT_NEAR(gains[tens], usual, 1) << "from " << tens * 10 << " ms";
+    }
   }
 }
 

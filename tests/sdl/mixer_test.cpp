@@ -85,7 +85,7 @@ TEST_F(MixerTest, ALoopStartsAtOnceAndRepeatsToTheSample) {
   render(4);
   EXPECT_THAT(ends(), ElementsAre(1));
 
-  const auto sound = std::span(heard).subspan(kBlockSamples);
+  const auto sound = std::span(heard).subspan(Limiter::kLookAhead);
   EXPECT_NEAR(peak(sound.first(kBlockSamples * 2)), kLevel * kMixGain, 0.1)
       << "turned down by the mix's gain";
   EXPECT_TRUE(std::ranges::equal(sound.first(2 * kLength), sound.subspan(kLength, 2 * kLength)));

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "backends/sdl/limiter.h"
 #include "bake/files.h"
 #include "bake/sound/dice.h"
 #include "bake/sound/meter.h"
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "  beltsim-listen words LINES HYPOTHESES                  words heard, by voice\n"
     "  beltsim-listen grammar LINES VOICE DICTIONARY OUT      OUT.gram and OUT.dict of a voice's lines\n"
     "  beltsim-listen picks LINES HYPOTHESES                  name calls heard as their own line\n"
-    "  beltsim-listen headroom SOUNDS-FOLDER LINES            a loop and three voices started together\n"
+    "  beltsim-listen headroom SOUNDS-FOLDER LINES            the limiter on a loop and three voices at "
+    "once\n"
     "  beltsim-listen levels SOUNDS-FOLDER LINES              loudness by kind, and the highest peak\n";
 
 constexpr int kRecogniserRate = 16000;
@@ -180,7 +182,8 @@ void countPicks(const std::string& linesFile, const std::string& hypothesesFile)
 }
 
 // A loop and three spoken sounds begin at the same instant, as they do when a belt talks over its
-// music. Counts the picks whose sum, at the mixer's gain, stays under full scale before its limiter.
+// music. Their sum, at the mixer's gain, goes through the mixer's limiter; counts how far it had to turn
+// each pick down.
 void measureHeadroom(const std::filesystem::path& sounds, const std::string& linesFile) {
   constexpr int kPicks = 10000;
   std::vector<Signal> loops;
@@ -190,24 +193,29 @@ void measureHeadroom(const std::filesystem::path& sounds, const std::string& lin
     if (!line.text.empty()) voices.push_back(decoded(sounds, line.key));
   }
   studio::Dice dice("headroom");
-  int clean = 0;
-  float worst = 0;
+  std::vector<double> reductions;  // dB
   for (int pick = 0; pick < kPicks; ++pick) {
     const Signal& loop = dice.pick(loops);
     const std::array<const Signal*, 3> three{&dice.pick(voices), &dice.pick(voices), &dice.pick(voices)};
     std::size_t length = 0;
     for (const Signal* voice : three) length = std::max(length, voice->size());
-    float peak = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      float sum = loop[i % loop.size()];
-      for (const Signal* voice : three) sum += i < voice->size() ? (*voice)[i] : 0;
-      peak = std::max(peak, std::abs(sum * kMixGain));
+    Limiter limiter;
+    for (std::size_t start = 0; start < length + Limiter::kLookAhead; start += kBlockSamples) {
+      Block block{};
+      for (std::size_t i = start; i < std::min(start + kBlockSamples, length); ++i) {
+        float sum = loop[i % loop.size()];
+        for (const Signal* voice : three) sum += i < voice->size() ? (*voice)[i] : 0;
+        block[i - start] = sum * kMixGain;
+      }
+      limiter.pass(block);
     }
-    clean += peak < 1 ? 1 : 0;
-    worst = std::max(worst, peak);
+    reductions.push_back(-20 * std::log10(limiter.lowestGain()));
   }
-  std::cout << "under full scale\t" << percent(clean, kPicks) << '\t' << std::fixed << std::setprecision(1)
-            << "worst " << 20 * std::log10(worst) << " dBFS\n";
+  std::ranges::sort(reductions);
+  const auto untouched = static_cast<std::size_t>(std::ranges::count(reductions, 0.0));
+  std::cout << "left alone by the limiter\t" << percent(untouched, kPicks) << '\n'
+            << std::fixed << std::setprecision(1) << "turned down, in 99 % of picks at most\t"
+            << reductions[kPicks * 99 / 100 - 1] << " dB\tat most " << reductions.back() << " dB\n";
 }
 
 // The loudness of the loops, the mechanisms and all the rest: the share within half a unit of its target,

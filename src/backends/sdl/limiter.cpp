@@ -6,28 +6,58 @@
 namespace beltsim {
 namespace {
 
-constexpr float kCeiling = 0.97F;
-// Gain won back per block: 6 dB in about 200 ms, slow enough not to distort a bass note.
-constexpr float kRecovery = 1.0046F;
-
-float gainLimit(const Block& block) {
-  float peak = kCeiling;
-  for (const float sample : block) peak = std::max(peak, std::abs(sample));
-  return kCeiling / peak;
-}
+constexpr std::size_t kWindow = Limiter::kLookAhead + 1;
+// A hair under the ceiling, so that rounding cannot lift a sample over it.
+constexpr float kAim = Limiter::kCeiling * 0.9999F;
+// Gain won back per sample once the peaks are past: 30 dB a second, so 6 dB in 200 ms, slow enough not
+// to distort a bass note.
+constexpr float kRecovery = 1.000072F;
 
 }  // namespace
 
+Limiter::Limiter() {
+  heldLevels_.fill(1);
+  heldSum_ = kWindow;
+}
+
 Block Limiter::pass(const Block& next) {
-  const float nextLimit = gainLimit(next);
-  const float target = std::min({gain_ * kRecovery, heldLimit_, nextLimit});
-  const float step = (target - gain_) / kBlockSamples;
   Block out;
-  for (std::size_t i = 0; i < kBlockSamples; ++i) out[i] = held_[i] * (gain_ + step * static_cast<float>(i));
-  held_ = next;
-  heldLimit_ = nextLimit;
-  gain_ = target;
+  for (std::size_t i = 0; i < kBlockSamples; ++i) out[i] = step(next[i]);
   return out;
+}
+
+// The gain given to a sample is the mean of the levels held over the window that ends with the sample
+// that has just come in. Each of those levels is at most what the sample now let out needs, since each
+// window saw it, so neither is that mean; and it moves from one sample to the next by a window's share
+// of a change at most.
+float Limiter::step(float sample) {
+  const float magnitude = std::abs(sample);
+  const float needed = neededOverWindow(magnitude > kAim ? kAim / magnitude : 1);
+  held_ = std::min({needed, held_ * kRecovery, 1.0F});
+  float& oldestLevel = heldLevels_[time_ % kWindow];
+  heldSum_ += held_ - oldestLevel;
+  oldestLevel = held_;
+  const auto gain = static_cast<float>(heldSum_ / kWindow);
+  lowestGain_ = std::min(lowestGain_, gain);
+
+  float& delayed = delayed_[time_ % kLookAhead];
+  const float out = delayed * gain;
+  delayed = sample;
+  ++time_;
+  return out;
+}
+
+// The lowest of the gains that the window's samples need, this one's included. A need that a later
+// and lower one outdoes can never be the lowest again, so it is dropped.
+float Limiter::neededOverWindow(float gain) {
+  if (needCount_ > 0 && needs_[firstNeed_].at + kWindow <= time_) {
+    firstNeed_ = (firstNeed_ + 1) % needs_.size();
+    --needCount_;
+  }
+  while (needCount_ > 0 && needs_[(firstNeed_ + needCount_ - 1) % needs_.size()].gain >= gain) --needCount_;
+  needs_[(firstNeed_ + needCount_) % needs_.size()] = {time_, gain};
+  ++needCount_;
+  return needs_[firstNeed_].gain;
 }
 
 }  // namespace beltsim

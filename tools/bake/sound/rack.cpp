@@ -134,15 +134,13 @@ void duck(Signal& signal, double from, double to, double decibels) {
   }
 }
 
-void limit(Signal& signal, double ceiling, double onsetCeiling, double onsetSeconds) {
+void limit(Signal& signal, double ceiling) {
   const double attack = rateOf(0.001);
   const double release = rateOf(0.012);
-  const std::size_t onset = samplesIn(onsetSeconds);
   std::vector<double> cut(signal.size());
   double held = 0;
   for (std::size_t i = 0; i < signal.size(); ++i) {
-    const double most = i < onset ? std::min(ceiling, onsetCeiling) : ceiling;
-    const double needed = std::abs(signal[i]) > most ? 1 - most / std::abs(signal[i]) : 0;
+    const double needed = std::abs(signal[i]) > ceiling ? 1 - ceiling / std::abs(signal[i]) : 0;
     cut[i] = held = std::max(needed, held * (1 - release));
   }
   held = 0;

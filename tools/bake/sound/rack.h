@@ -26,8 +26,7 @@ void reverberate(Signal& signal, double wet);
 // Makes room for a voice between two times: lowers the signal, and the speech band most of all.
 void duck(Signal& signal, double from, double to, double decibels);
 
-// Holds the peaks at `ceiling`, or at `onsetCeiling` for the first `onsetSeconds`, looking ahead so that
-// nothing is clipped.
-void limit(Signal& signal, double ceiling, double onsetCeiling = 1, double onsetSeconds = 0);
+// Holds the peaks at `ceiling`, looking ahead so that nothing is clipped.
+void limit(Signal& signal, double ceiling);
 
 }  // namespace beltsim::studio
