@@ -14,7 +14,7 @@ namespace beltsim {
 namespace {
 
 // An entry is this header and then the asset's bytes. Raise the number when the header changes.
-constexpr std::string_view kEntryFormat = "2";
+constexpr std::string_view kEntryFormat = "3";
 constexpr std::size_t kHashLength = 64;  // SHA-256, in hexadecimal
 struct Header {
   std::uint64_t size = 0;
