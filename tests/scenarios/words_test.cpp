@@ -263,8 +263,7 @@ TEST(Words, EveryWordThatIsReadToPlayStandsTwentyFourUnitsTallInCapitals) {
   EXPECT_THAT(walked().small, IsEmpty());
 }
 
-// The cards of a page are dealt too small for the names on their faces; they need a plate of their own.
-TEST(Words, DISABLED_TheNamesOfTheCardsInTheMenuStandTwentyFourUnitsTallInCapitals) {
+TEST(Words, TheNamesOfTheCardsInTheMenuStandTwentyFourUnitsTallInCapitals) {
   EXPECT_THAT(walked().smallNames, IsEmpty());
 }
 
