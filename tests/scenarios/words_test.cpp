@@ -111,7 +111,8 @@ class Reader : public Player {
       findings.hintsSeen.insert(std::string(nameOf(*shown.sprite)));
       for (std::size_t i = shown.order + 1; i < scene.size(); ++i) {
         const Sprite& over = scene[i];
-        if (isHint(over) || isPopUp(over)) continue;
+        const bool isOtherHint = isHint(over) && over.picture->capitalHeight > 0;
+        if (isOtherHint || isPopUp(over)) continue;
         if (overlaps(shown.box, over.transform.apply(over.picture->bounds))) {
           findings.covered.insert(std::string(name) + ": " + std::string(nameOf(*shown.sprite)) + " under " +
                                   std::string(nameOf(over)));
