@@ -28,6 +28,8 @@ struct Picture {
   int pixelWidth = 0;
   int pixelHeight = 0;
   bool isOpaque = false;
+  // The height of a capital of the smallest words drawn in it, in units at scale 1; 0 when it holds none.
+  float capitalHeight = 0;
 };
 
 // The text of one file of clip tables (docs/clips.md).

@@ -9,7 +9,7 @@ namespace {
 // A pack is this mark, an index of three lists, and the files of the sounds and pictures in the index's
 // order. The files lie apart so that reading the index brings none of them into memory. Numbers are 32 bits,
 // lowest byte first; the index, a list or a text starts with its length.
-constexpr std::string_view kMark = "beltsim pack 2";
+constexpr std::string_view kMark = "beltsim pack 3";
 
 class Reader {
  public:
@@ -71,7 +71,8 @@ Pack Pack::read(std::span<const std::uint8_t> bytes) {
                              .bounds = {index.real(), index.real(), index.real(), index.real()},
                              .pixelWidth = static_cast<int>(index.number()),
                              .pixelHeight = static_cast<int>(index.number()),
-                             .isOpaque = index.number() != 0});
+                             .isOpaque = index.number() != 0,
+                             .capitalHeight = index.real()});
   }
   for (auto left = index.number(); left > 0; --left) {
     pack.sheets.push_back({.name = index.text(), .text = index.text()});
@@ -97,6 +98,7 @@ std::vector<std::uint8_t> Pack::write() const {
     index.number(picture.pixelWidth);
     index.number(picture.pixelHeight);
     index.number(picture.isOpaque ? 1 : 0);
+    index.real(picture.capitalHeight);
   }
   index.number(sheets.size());
   for (const ClipSheet& sheet : sheets) {

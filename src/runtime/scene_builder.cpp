@@ -31,23 +31,42 @@ void addSprite(const Sprite& sprite, Scene& scene) {
   scene.push_back(sprite);
 }
 
-// `sprite` comes in with what the clip inherits from its ancestors.
-void addClip(const Clip& clip, Sprite sprite, std::span<const Clip* const> pressed, Scene& scene) {
-  if (!clip.isVisible()) return;
-  const Poser& poser = clip.poser();
-  const Pose pose = poser.shownPose(clip.stage().frameCount());
-  sprite.colour = sprite.colour * pose.colour;
-  if (sprite.colour.alpha < kLeastAlpha) return;
-  sprite.transform = sprite.transform * poser.transformOf(pose);
-  sprite.isLight = sprite.isLight || (poser.placement() != nullptr && poser.placement()->isLight);
-  if (const Clip* control = pressedWith(clip, pressed)) {
-    sprite.transform = Matrix::scalingAbout(tapBounds(*control).centre(), kSunkScale) * sprite.transform;
-    sprite.colour = sprite.colour * kSunkColour;
+// Flattens the tree in its order, but for what is lifted, which waits for the next clip that covers it.
+class SceneBuilder {
+ public:
+  SceneBuilder(std::span<const Clip* const> pressed, Scene& scene) : pressed_(pressed), scene_(scene) {}
+
+  // `sprite` comes in with what the clip inherits from its ancestors.
+  void addClip(const Clip& clip, Sprite sprite, bool isLifted) {
+    if (!clip.isVisible()) return;
+    const Poser& poser = clip.poser();
+    const Placement* placement = poser.placement();
+    if (placement != nullptr && placement->covers) addLifted();
+    const Pose pose = poser.shownPose(clip.stage().frameCount());
+    sprite.colour = sprite.colour * pose.colour;
+    if (sprite.colour.alpha < kLeastAlpha) return;
+    sprite.transform = sprite.transform * poser.transformOf(pose);
+    sprite.isLight = sprite.isLight || (placement != nullptr && placement->isLight);
+    isLifted = isLifted || (placement != nullptr && placement->isLifted);
+    if (const Clip* control = pressedWith(clip, pressed_)) {
+      sprite.transform = Matrix::scalingAbout(tapBounds(*control).centre(), kSunkScale) * sprite.transform;
+      sprite.colour = sprite.colour * kSunkColour;
+    }
+    sprite.picture = clip.symbol().picture;
+    if (sprite.picture != nullptr) isLifted ? lifted_.push_back(sprite) : addSprite(sprite, scene_);
+    for (const auto& child : clip.children()) addClip(*child, sprite, isLifted);
   }
-  sprite.picture = clip.symbol().picture;
-  if (sprite.picture != nullptr) addSprite(sprite, scene);
-  for (const auto& child : clip.children()) addClip(*child, sprite, pressed, scene);
-}
+
+  void addLifted() {
+    for (const Sprite& sprite : lifted_) addSprite(sprite, scene_);
+    lifted_.clear();
+  }
+
+ private:
+  std::span<const Clip* const> pressed_;
+  Scene& scene_;
+  Scene lifted_;
+};
 
 // A clip shows the children of its first frame as soon as it is made, and theirs, and so on.
 void addMade(const Symbol& symbol, int depth, std::vector<const Picture*>& coming) {
@@ -118,7 +137,9 @@ void findComing(const Clip& top, int frames, std::vector<const Picture*>& coming
 
 void buildScene(const Clip& top, std::span<const Clip* const> pressed, Scene& scene) {
   scene.clear();
-  addClip(top, Sprite(), pressed, scene);
+  SceneBuilder builder(pressed, scene);
+  builder.addClip(top, Sprite(), false);
+  builder.addLifted();
 }
 
 }  // namespace beltsim

@@ -67,7 +67,11 @@ struct Placement {
   bool isHidden = false;
   bool isAnew = false;
   bool waits = false;  // its motions run only when replayed, not when it is made
-  int line = 0;        // of its `put`, in its clip's sheet
+  // Words that no art may cover: painted in front of all that the tree places after them, until a clip that
+  // `covers` them, such as the bars and the pop-ups. Taps are untouched, so they are for what takes none.
+  bool isLifted = false;
+  bool covers = false;
+  int line = 0;  // of its `put`, in its clip's sheet
 };
 
 // A place that takes taps.

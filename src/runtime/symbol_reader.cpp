@@ -192,6 +192,10 @@ class SymbolReader {
       placed.isAnew = true;
     } else if (line.take("waits")) {
       placed.waits = true;
+    } else if (line.take("lifted")) {
+      placed.isLifted = true;
+    } else if (line.take("covers")) {
+      placed.covers = true;
     } else {
       return false;
     }

@@ -85,6 +85,34 @@ TEST(Art, FollowsTheMaterialsAndKeepsAlphaStraight) {
   EXPECT_THAT(pixel(bake(assets).at("glow"), 5, 5), ElementsAre(Lt(15), _, Gt(240), 128));
 }
 
+// Play Bold's capitals stand 649 thousandths of its size (sCapHeight in its OS/2 table).
+constexpr float kCapitalOfPlay = .649F;
+
+TEST(Art, MeasuresTheCapitalsOfTheSmallestWordsAsTheyAreDrawn) {
+  const ScratchFolder assets;
+  const std::string style =
+      "<style>text { font-family: Play; font-weight: bold } .small { font-size: 40px }</style>";
+  assets.write("art/words.svg", svg(style + R"svg(
+    <g id="sign" class="picture" transform="translate(0 -20) scale(.5 1.5)">
+      <text font-size="100" stroke="#000" stroke-width="8">big words</text>
+      <g transform="scale(1 .5)"><text class="small">ok <tspan fill="red">SO</tspan></text></g>
+      <text font-size="10" data-ornament="">maker's mark</text>
+    </g>
+    <text id="plain" class="picture" font-size="60" y="40">PLAIN</text>
+    <rect id="bare" class="picture" width="20" height="20"/>
+    <defs><text id="unused" font-size="5">never drawn</text></defs>)svg",
+                                    "viewBox='-200 -100 400 200'"));
+  const auto pictures = bake(assets);
+  // Two thirds of a font's size, less a pixel or so of ink to either side.
+  const auto near = [](float size) {
+    return AllOf(Gt(size * kCapitalOfPlay - 1.5F), Lt(size * kCapitalOfPlay + 1.5F));
+  };
+  EXPECT_THAT(pictures.at("words.sign").facts.capitalHeight, near(40 * .5F * 1.5F))
+      << "the smallest line, scaled by every group above it, in capitals whatever it says, and no ornament";
+  EXPECT_THAT(pictures.at("words.plain").facts.capitalHeight, near(60)) << "a line that is a picture itself";
+  EXPECT_EQ(pictures.at("words.bare").facts.capitalHeight, 0) << "no words";
+}
+
 TEST(Art, GivesTheSameBytesEveryTime) {
   const ScratchFolder first;
   const ScratchFolder second;

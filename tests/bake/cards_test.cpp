@@ -19,7 +19,7 @@ CardLook lookOf(std::string_view name) {
   return *std::ranges::find(looks, name, [](const CardLook& look) { return look.card.name; });
 }
 
-TEST(Cards, TheLibraryHoldsADifferentPictureForEveryFaceLogoAndBack) {
+TEST(Cards, TheLibraryHoldsADifferentPictureForEveryFaceLogoLabelAndBack) {
   const Pack pack = Pack::read(linkedPackBytes());
   std::set<std::vector<std::uint8_t>> different;
   const auto expectPicture = [&](const std::string& name, float width, float height) {
@@ -32,11 +32,14 @@ TEST(Cards, TheLibraryHoldsADifferentPictureForEveryFaceLogoAndBack) {
   for (const ListedCard& card : listCards()) {
     expectPicture(std::string(card.name), 300, 435);
     expectPicture("logo_" + std::string(card.name), 160, 160);
+    const auto label = std::ranges::find(pack.pictures, "label_" + std::string(card.name), &Picture::name);
+    ASSERT_NE(label, pack.pictures.end()) << card.name;
+    different.emplace(label->webp.begin(), label->webp.end());
   }
   for (const std::string_view back : allCardBackNames()) expectPicture(std::string(back), 300, 435);
   expectPicture("none", 300, 435);
   expectPicture("logo_none", 160, 160);
-  EXPECT_EQ(different.size(), 356 + 356 + 63 + 2);
+  EXPECT_EQ(different.size(), 356 + 356 + 356 + 63 + 2);
 }
 
 TEST(Cards, ANameGivesTheFrameAndTheLinesOfThePlate) {

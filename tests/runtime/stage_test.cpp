@@ -72,6 +72,18 @@ clip Fuse is Probe
 
 clip Blaze
   put flare
+
+clip Screen
+  put Words at 1 0 lifted
+  put flare at 2 0
+  put Bar at 3 0 covers
+  put Words at 4 0 lifted
+clip Words
+  put dot
+  put flare add
+clip Bar
+  put flare
+  put dot at 1 0
 )";
 
 // Opens up what a subclass may do.
@@ -228,6 +240,17 @@ TEST_F(StageTest, AWaitingMotionRunsOnlyWhenReplayed) {
   EXPECT_GT(scene().back().transform.tx, 15);
   wait(200ms);
   EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+}
+
+TEST_F(StageTest, LiftedWordsArePaintedOverWhatFollowsThemUntilAClipThatCoversThem) {
+  stage.top().addChild("Screen");
+  std::vector<std::pair<std::string_view, float>> painted;
+  for (const Sprite& sprite : scene()) painted.emplace_back(sprite.picture->name, sprite.transform.tx);
+  EXPECT_THAT(painted, ElementsAre(std::pair{"flare", 2}, std::pair{"dot", 1}, std::pair{"flare", 1},
+                                   std::pair{"flare", 3}, std::pair{"dot", 4}, std::pair{"dot", 4},
+                                   std::pair{"flare", 4}))
+      << "the bar covers the first words, and the last are painted at the end";
+  EXPECT_TRUE(scene()[2].isLight) << "what is inside them keeps its own options";
 }
 
 // Eight frames ahead: what the playhead will place and what a motion will fade in, never past a stop.

@@ -68,6 +68,7 @@ TEST_F(LibraryTest, HoldsEveryCardsArtAndNoSymbolThatNothingShows) {
   for (const CardRecord& card : catalogue.BUCKLE()) {
     addWithChildren(library.symbol(card.name), used);
     addWithChildren(library.symbol("logo_" + std::string(card.name)), used);
+    addWithChildren(library.symbol("label_" + std::string(card.name)), used);
     addWithChildren(library.symbol(cardBackName(card.name)), used);
   }
   Names held;

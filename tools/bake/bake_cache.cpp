@@ -16,7 +16,7 @@ namespace {
 
 // An entry is a hash and then what it is of: the facts, one after another without gaps, and the asset's
 // bytes. So every byte of it is checked. Raise the number when the layout changes.
-constexpr std::string_view kEntryFormat = "3";
+constexpr std::string_view kEntryFormat = "4";
 constexpr std::size_t kHashLength = 64;  // SHA-256, in hexadecimal
 
 std::string sha256(std::span<const std::uint8_t> bytes) {
@@ -62,6 +62,7 @@ std::vector<std::uint8_t> bodyOf(const Baked& baked) {
   append(body, facts.pixelWidth);
   append(body, facts.pixelHeight);
   append(body, static_cast<std::uint8_t>(facts.isOpaque ? 1 : 0));
+  append(body, facts.capitalHeight);
   body.insert(body.end(), baked.bytes.begin(), baked.bytes.end());
   return body;
 }
@@ -77,6 +78,7 @@ Baked bakedOf(std::string_view body) {
   facts.pixelWidth = reader.next<int>();
   facts.pixelHeight = reader.next<int>();
   facts.isOpaque = reader.next<std::uint8_t>() != 0;
+  facts.capitalHeight = reader.next<float>();
   baked.bytes.assign(reader.rest().begin(), reader.rest().end());
   return baked;
 }

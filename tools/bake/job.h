@@ -19,6 +19,7 @@ struct AssetFacts {
   int pixelWidth = 0;
   int pixelHeight = 0;
   bool isOpaque = false;
+  float capitalHeight = 0;
 };
 
 // The result of a job.

@@ -21,8 +21,8 @@ Pack packOf(std::span<const Job> jobs, std::span<const Baked> results) {
         pack.sounds.push_back({name, bytes, facts.samples});
         break;
       case AssetKind::kPicture:
-        pack.pictures.push_back(
-            {name, bytes, facts.bounds, facts.pixelWidth, facts.pixelHeight, facts.isOpaque});
+        pack.pictures.push_back({name, bytes, facts.bounds, facts.pixelWidth, facts.pixelHeight,
+                                 facts.isOpaque, facts.capitalHeight});
         break;
       case AssetKind::kClipSheet:
         pack.sheets.push_back({name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}});

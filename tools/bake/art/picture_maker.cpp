@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bake/art/bitmap.h"
+#include "bake/art/capitals.h"
 #include "bake/files.h"
 #include "runtime/owned.h"
 
@@ -103,9 +104,12 @@ Baked makePicture(const std::vector<std::string>& documents, const Shot& shot) {
   const auto units = [&](int pixels) { return static_cast<float>(pixels) / shot.density; };
   const Rect bounds{shot.viewBox.x + units(box.x) - shot.origin.x,
                     shot.viewBox.y + units(box.y) - shot.origin.y, units(box.width), units(box.height)};
-  return {
-      .bytes = encode(trimmed, shot.quality, isBackdrop),
-      .facts = {.bounds = bounds, .pixelWidth = box.width, .pixelHeight = box.height, .isOpaque = isOpaque}};
+  return {.bytes = encode(trimmed, shot.quality, isBackdrop),
+          .facts = {.bounds = bounds,
+                    .pixelWidth = box.width,
+                    .pixelHeight = box.height,
+                    .isOpaque = isOpaque,
+                    .capitalHeight = smallestCapital(documents, shot)}};
 }
 
 // Each number as it is, so that no two shots are told alike.

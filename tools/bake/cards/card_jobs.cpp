@@ -14,6 +14,7 @@ std::vector<Job> cardJobs(const std::filesystem::path& assets) {
   for (const CardLook& look : cardLooks(listCards())) {
     jobs.push_back(studio.face(look));
     jobs.push_back(studio.logo(look));
+    jobs.push_back(studio.label(look));
     ownersOfBack[cardBackName(look.card.name)].push_back(look);
   }
   for (const std::string_view name : allCardBackNames()) {

@@ -23,20 +23,24 @@ constexpr int kHalos = 5;
 constexpr double kTitleSize = 42;
 constexpr double kTitleWidth = 252;
 
+// The lettering of label.svg, and the room that the card menu gives it under a card of its fullest page.
+constexpr double kLabelSize = 38;
+constexpr double kLabelWidth = 186;
+
 // A pair's back may serve a relative or two as well. With more bases than this it is a family's.
 constexpr std::size_t kMostBasesOfPair = 4;
 
-// The transform that centres a line on the name plate, narrowed if need be. The SVG renderer's own
+// The transform that centres a line in the room that it has, narrowed if need be. The SVG renderer's own
 // centring goes wrong under a scale that is not the same both ways.
-std::string fitOf(const std::string& line) {
+std::string fitOf(const std::string& line, double size = kTitleSize, double width = kTitleWidth) {
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_select_font_face(cairo.get(), "Play", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cairo.get(), kTitleSize);
+  cairo_set_font_size(cairo.get(), size);
   cairo_text_extents_t extents;
   cairo_text_extents(cairo.get(), line.c_str(), &extents);
-  const double squeeze = kTitleWidth / std::max(kTitleWidth, extents.x_advance);
+  const double squeeze = width / std::max(width, extents.x_advance);
   return "scale(" + std::to_string(squeeze) + " 1) translate(" + std::to_string(-extents.x_advance / 2) + ")";
 }
 
@@ -62,6 +66,13 @@ Job CardStudio::face(const CardLook& look) {
                  {"subtitleFit", fitOf(look.subtitle)}});
   values["parts"] += file("hero_scene").content();
   return job(std::string(look.card.name), "face", {fill("face", values)});
+}
+
+Job CardStudio::label(const CardLook& look) {
+  const std::string_view marker = markerOf(look.card.name);
+  const std::string name = look.title + look.subtitle + (marker.empty() ? "" : " " + std::string(marker));
+  return job("label_" + std::string(look.card.name), "label",
+             {fill("label", {{"name", name}, {"fit", fitOf(name, kLabelSize, kLabelWidth)}})});
 }
 
 Job CardStudio::logo(const CardLook& look) {

@@ -19,6 +19,8 @@ class CardStudio {
 
   Job face(const CardLook& look);
   Job logo(const CardLook& look);
+  // The card's name, to be read under it in the menu.
+  Job label(const CardLook& look);
   // `owners` are the cards that show this back, in catalogue order.
   Job back(std::string_view name, std::span<const CardLook> owners);
   // A file that is a whole picture as it stands.
