@@ -196,14 +196,35 @@ TEST_F(StageTest, ChildrenLiveAsLongAsTheirFrames) {
   EXPECT_TRUE(isNew("renewed"));
 }
 
+std::vector<std::string> namesOfChildren(const Clip& clip) {
+  std::vector<std::string> names;
+  for (const auto& child : clip.children()) names.push_back(child->name());
+  return names;
+}
+
+TEST_F(StageTest, ChildrenStandInTheOrderOfTheirPlacesWhateverComesAndGoes) {
+  Probe& movie = add("Movie");
+  movie.gotoAndStop("ready");
+  movie.addChild("Pad", "first");
+  Clip& second = movie.addChild("Pad", "second");
+  movie.addChild("Pad", "third");
+  EXPECT_THAT(namesOfChildren(movie),
+              ElementsAre("brief", "lasting", "renewed", "mover", "first", "second", "third"));
+  movie.gotoAndStop("run");
+  movie.removeChild(second);
+  EXPECT_THAT(namesOfChildren(movie), ElementsAre("lasting", "renewed", "mover", "first", "third"));
+  // Placed again, a child takes its own place among those that stayed, before the ones that code added.
+  movie.gotoAndStop("ready");
+  EXPECT_THAT(namesOfChildren(movie), ElementsAre("brief", "lasting", "renewed", "mover", "first", "third"));
+  EXPECT_THROW(movie.removeChild(second), std::runtime_error) << "gone already";
+}
+
 TEST_F(StageTest, ReplacingTheFirstChildKeepsTheOrderAndFailsCleanly) {
   Clip& panel = stage.top().addChild("Panel");
   EXPECT_THROW(panel.replaceFirstChild("missing", "card"), std::runtime_error);
   EXPECT_EQ(panel.firstChild().name(), "left");
   panel.replaceFirstChild("dot", "card");
-  ASSERT_EQ(panel.children().size(), 4U);
-  EXPECT_EQ(panel.children()[0]->name(), "card");
-  EXPECT_EQ(panel.children()[1]->name(), "right");
+  EXPECT_THAT(namesOfChildren(panel), ElementsAre("card", "right", "turned", ""));
 }
 
 TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
