@@ -31,6 +31,10 @@ Results measureStillScreen(const Rig& rig);
 // Of this process, so it must come before anything else that plays.
 Results measureMemory(const Rig& rig);
 
+// limit_measurements.cpp: under a limit on its address space (`ulimit -v`), the program either shows a
+// card page whole or refuses to start, in a line that says why.
+Results measureLimits(const Rig& rig);
+
 // sound_measurements.cpp
 Results measureSound(const Rig& rig);
 

@@ -140,17 +140,20 @@ TEST_F(TextureCacheTest, AnExpectedPictureIsDecodedInTheBackgroundWithoutAskingF
 // Memory may run out for a moment, while another picture is decoded or before the cache has made room.
 TEST_F(TextureCacheTest, APictureThatFindsNoMemoryIsDecodedAgainUntilItComes) {
   const MadePicture card(300, 435, kGlass);
+  const MadePicture gone(100, 100, kGlass);
   const Sprite sprite{&card.picture};
   std::atomic<int> failures = 3;
   TextureCache cache(kNoPictures, *this, TextureCache::kDefaultBudget, [&failures](int width, int height) {
-    return failures-- > 0 ? nullptr : makeBitmap(width, height);
+    return width == 300 && failures-- > 0 ? nullptr : makeBitmap(width, height);
   });
+  EXPECT_NE(show(cache, {&gone.picture}), nullptr);
   EXPECT_EQ(show(cache, sprite), nullptr) << "a frame does not wait for memory";
   // Once it comes, the sprite on screen wants painting again.
   ASSERT_TRUE(eventually([&cache] { return cache.advance(); }));
   ASSERT_NE(show(cache, sprite), nullptr);
   EXPECT_EQ(widthOf(show(cache, sprite)), 300);
   EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("No memory to decode made"))) << "told once";
+  EXPECT_EQ(cache.bytes(), 300 * 435 * 4) << "what was off screen has made room";
 }
 
 // The decoding that a picture on screen waits for must find its entry there when it comes.

@@ -127,6 +127,9 @@ void TextureCache::ask(Entry& entry, const Picture& picture, int width, int halv
 
 // The decoder has paused before it told of each, so this does not go round and round while memory is short.
 void TextureCache::askAgain() {
+  if (toAskAgain_.empty()) return;
+  // What is not on screen gives its memory back, however little of the budget it takes.
+  makeRoom(0);
   for (const Picture* picture : toAskAgain_) {
     Entry& entry = entries_.at(picture);
     ask(entry, *picture, entry.askedWidth, entry.askedHalvings);
@@ -178,8 +181,8 @@ bool TextureCache::isSpared(const Entry& entry) const {
   return entry.isKept && frame_ - entry.lastWholeFrame <= kSparedFrames;
 }
 
-void TextureCache::makeRoom() {
-  if (bytes_ <= budget_) return;
+void TextureCache::makeRoom(std::size_t budget) {
+  if (bytes_ <= budget) return;
   std::vector<const Picture*> unseen;
   for (const auto& [picture, entry] : entries_) {
     if (entry.lastFrame != frame_ && !entry.isDecoding && !entry.isShort) unseen.push_back(picture);
@@ -189,7 +192,7 @@ void TextureCache::makeRoom() {
     return std::tuple(isSpared(entry), entry.lastFrame, pixelCount(picture));
   });
   for (const Picture* picture : unseen) {
-    if (bytes_ <= budget_) return;
+    if (bytes_ <= budget) return;
     bytes_ -= entries_.extract(picture).mapped().ladder.bytes();
   }
 }

@@ -63,7 +63,8 @@ class TextureCache {
   Entry& accept(DecodedPicture decoded);
   void decodeAhead();
   bool isSpared(const Entry& entry) const;
-  void makeRoom();
+  void makeRoom() { makeRoom(budget_); }
+  void makeRoom(std::size_t budget);
 
   Log& log_;
   std::size_t budget_;
