@@ -95,6 +95,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setVisible(bool isVisible) { isVisible_ = isVisible; }
   Matrix transform() const { return poser_.restTransform(); }
   void setTransform(const Matrix& transform) { poser_.setTransform(transform); }
+  // Shows it this far from where it stands, on top of its timeline, its motions and its transform, as a shake
+  // does. Like a motion it moves no tap area.
+  void setOffset(Point offset) { poser_.setOffset(offset); }
   const Poser& poser() const { return poser_; }
   // Its place among its siblings: the index of its placement, or above all those if code added it.
   int depth() const { return depth_; }

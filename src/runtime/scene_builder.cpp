@@ -38,7 +38,7 @@ void addClip(const Clip& clip, Sprite sprite, std::span<const Clip* const> press
   const Pose pose = poser.shownPose(clip.stage().frameCount());
   sprite.colour = sprite.colour * pose.colour;
   if (sprite.colour.alpha < kLeastAlpha) return;
-  sprite.transform = sprite.transform * poser.transformOf(pose);
+  sprite.transform = sprite.transform * poser.shownTransform(pose);
   sprite.isLight = sprite.isLight || (poser.placement() != nullptr && poser.placement()->isLight);
   if (const Clip* control = pressedWith(clip, pressed)) {
     sprite.transform = Matrix::scalingAbout(tapBounds(*control).centre(), kSunkScale) * sprite.transform;

@@ -72,6 +72,14 @@ clip Fuse is Probe
 
 clip Blaze
   put flare
+
+clip Drift
+  put Spot as spot at 100 100
+    forever 0 | 10 x 50
+
+clip Spot is Probe
+  hit -10 -10 20 20
+  put dot
 )";
 
 // Opens up what a subclass may do.
@@ -225,6 +233,23 @@ TEST_F(StageTest, ReplacingTheFirstChildKeepsTheOrderAndFailsCleanly) {
   EXPECT_EQ(panel.firstChild().name(), "left");
   panel.replaceFirstChild("dot", "card");
   EXPECT_THAT(namesOfChildren(panel), ElementsAre("card", "right", "turned", ""));
+}
+
+// A shake, say, that leaves the clip's own motion going and moves no control from under a finger.
+TEST_F(StageTest, AnOffsetAddsToWhereAClipStandsAndMovesNoTapArea) {
+  Clip& spot = stage.top().addChild("Drift").child("spot");
+  spot.onTap(note("tapped"));
+  const auto shownX = [this] { return scene().back().transform.tx; };
+  waitFrames(4);
+  const float drifted = shownX();
+  EXPECT_GT(drifted, 100);
+  spot.setOffset({30, 0});
+  EXPECT_FLOAT_EQ(shownX(), drifted + 30);
+  tap({100, 100});
+  EXPECT_THAT(notes, ElementsAre("tapped"));
+  spot.setOffset({});
+  waitFrames(2);
+  EXPECT_GT(shownX(), drifted) << "the motion has gone on";
 }
 
 TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
