@@ -195,8 +195,9 @@ Clip& Clip::replaceFirstChild(std::string_view symbolName, std::string_view inst
 }
 
 void Clip::removeChild(Clip& child) {
-  if (child.parent_ != this)
+  if (child.parent_ != this) {
     throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
+  }
   child.parent_ = nullptr;
   stage_->retire(std::move(*child.place_));
   children_.erase(child.place_);

@@ -44,17 +44,14 @@ DecodedPicture PictureDecoder::decode(const Job& job) const {
                                 Layer::kLeastSize);
     Bitmap bitmap = makeBitmap_(width, height);
     if (!bitmap) return shortOfMemory();
-    switch (decodePicture(picture, pixelsOf(*bitmap))) {
-      case Decoding::kDone:
-        return {.picture = &picture, .textures = withHalves(std::move(bitmap), job.halvings)};
-      case Decoding::kDamaged:
-        return {.picture = &picture};
-      case Decoding::kShortOfMemory:
-        return shortOfMemory();
-    }
+    const Decoding decoding = decodePicture(picture, pixelsOf(*bitmap));
+    if (decoding == Decoding::kDamaged) return {.picture = &picture};
+    if (decoding == Decoding::kShortOfMemory) return shortOfMemory();
+    return {.picture = &picture, .textures = withHalves(std::move(bitmap), job.halvings)};
   } catch (const std::bad_alloc&) {
+    // Where a texture lists the columns that it shows.
+    return shortOfMemory();
   }
-  return shortOfMemory();
 }
 
 // A halving that finds no memory is left out: a smaller size is asked for again when it is wanted.
