@@ -10,9 +10,9 @@ namespace beltsim {
 namespace {
 
 constexpr std::pair<std::string_view, Results (*)(const Rig&)> kMeasurements[] = {
-    {"start", measureStart},  {"memory", measureMemory},    {"still", measureStillScreen},
-    {"sound", measureSound},  {"opening", measureOpenings}, {"frames", measureFrames},
-    {"limits", measureLimits}};
+    {"start", measureStart}, {"memory", measureMemory},    {"still", measureStillScreen},
+    {"sound", measureSound}, {"opening", measureOpenings}, {"frames", measureFrames},
+    {"flood", measureFlood}, {"limits", measureLimits}};
 
 // Gives whether the figure met its target.
 bool print(const Result& result) {
