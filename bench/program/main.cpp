@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::pair<std::string_view, Results (*)(const Rig&)> kMeasurements[] = {
     {"start", measureStart}, {"memory", measureMemory},    {"still", measureStillScreen},
-    {"sound", measureSound}, {"opening", measureOpenings}, {"frames", measureFrames}};
+    {"sound", measureSound}, {"opening", measureOpenings}, {"frames", measureFrames},
+    {"flood", measureFlood}, {"limits", measureLimits}};
 
 // Gives whether the figure met its target.
 bool print(const Result& result) {

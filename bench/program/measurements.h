@@ -31,6 +31,13 @@ Results measureStillScreen(const Rig& rig);
 // Of this process, so it must come before anything else that plays.
 Results measureMemory(const Rig& rig);
 
+// flood_measurements.cpp: how long the effects of a flood of taps take to clear.
+Results measureFlood(const Rig& rig);
+
+// limit_measurements.cpp: under a limit on its address space (`ulimit -v`), the program either shows a
+// card page whole or refuses to start, in a line that says why.
+Results measureLimits(const Rig& rig);
+
 // sound_measurements.cpp
 Results measureSound(const Rig& rig);
 

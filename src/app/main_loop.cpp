@@ -22,7 +22,7 @@ MainLoop::MainLoop(Stage& stage, Window& window, const Clock& clock)
     : stage_(stage),
       window_(window),
       clock_(clock),
-      painter_(window.renderer(), stage.library().pack().pictures) {
+      painter_(window.renderer(), stage.library().pack().pictures, stage.log()) {
   paintIfChanged();
 }
 

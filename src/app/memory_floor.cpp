@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::uint64_t kMegabyte = 1 << 20;
 // The program, its libraries and its heap, and then about three threads to a core (drawing, decoding, the
-// GL driver's), each with a stack of 8 MB. A 15-core machine peaks at about 770 MB.
+// GL driver's), each with a stack of 8 MB. A 15-core machine cannot start its threads under 700 MB; from
+// about 740 MB it shows every picture, since one that finds no memory is decoded again once another has
+// made room. Above that, this leaves some room to spare.
 constexpr std::uint64_t kFixedNeed = 416 * kMegabyte;
 constexpr std::uint64_t kNeedPerCore = 24 * kMegabyte;
 

@@ -1,16 +1,16 @@
 #include "driver/finish_show.h"
 
+#include <array>
+
 #include "runtime/stage.h"
 #include "state/labels.h"
 
 namespace beltsim {
 namespace {
 
-// As long as the show's lights take to fade.
-constexpr int kFadeFrames = 18;
 // The clip in each show that plays from "active" on the closing hit.
 constexpr std::string_view kLights = "lights";
-// What shakes, all of it scenery that takes no tap.
+// What shakes, all of it scenery on the main belt's screen that takes no tap.
 constexpr std::array<std::string_view, 4> kScenery = {"hall", "stageLight", "areaDriverForm", "areaFinish"};
 // Stage units, frame by frame: a hard jolt that dies away.
 constexpr std::array<Point, 9> kJolts = {
@@ -24,9 +24,12 @@ void FinishShow::setUp() {
 
 void FinishShow::play(std::string_view look) {
   stopsAtStart_ = stage().sound().stopCount();
-  framesLeft_ = kFadeFrames;
   wasStriking_ = false;
   enterAfresh(look);
+  // The show's lights fade over its "unactive" frames, and it ends on the frame after the last of them.
+  const FrameRange& fade = firstChild().symbol().labelled(label::kUnactive).frames;
+  const int fadeFrames = fade.last - fade.first + 1;
+  framesLeft_ = fadeFrames + 1;
 }
 
 void FinishShow::showState() {
@@ -47,11 +50,8 @@ bool FinishShow::isStriking() const {
 void FinishShow::shake() {
   if (shakeFrame_ < 0) return;
   const Point jolt = kJolts[static_cast<std::size_t>(shakeFrame_)];
-  for (std::size_t i = 0; i < kScenery.size(); ++i) {
-    Clip* part = parent()->findChild<Clip>(kScenery[i]);
-    if (part == nullptr) continue;
-    if (!restTransforms_[i]) restTransforms_[i] = part->transform();
-    part->setTransform(Matrix::translation(jolt) * *restTransforms_[i]);
+  for (const std::string_view name : kScenery) {
+    if (Clip* part = stage().top().findChild<Clip>(name)) part->setOffset(jolt);
   }
   if (static_cast<std::size_t>(++shakeFrame_) == kJolts.size()) shakeFrame_ = -1;
 }

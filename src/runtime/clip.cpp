@@ -101,24 +101,31 @@ void Clip::moveTo(int frame, Move move) {
 void Clip::dropStaleChildren(int oldFrame, Move move) {
   const Span* from = symbol_->spanAt(oldFrame);
   const Span* to = symbol_->spanAt(frame_);
-  for (std::size_t index = children_.size(); index-- > 0;) {
-    const Placement* placement = children_[index]->poser_.placement();
-    if (placement == nullptr) continue;
-    if (!placement->frames.contains(frame_) || isMadeAnew(*placement, from, to, move == Move::kAfresh)) {
-      removeChild(*children_[index]);
+  // From the last, as each leaves.
+  for (auto after = children_.end(); after != children_.begin();) {
+    Clip& child = **std::prev(after);
+    const Placement* placement = child.poser_.placement();
+    if (placement != nullptr &&
+        (!placement->frames.contains(frame_) || isMadeAnew(*placement, from, to, move == Move::kAfresh))) {
+      removeChild(child);
+    } else {
+      --after;
     }
   }
 }
 
 // The whole new subtree is in place before any of it is set up, so a set-up can reach its neighbours.
 void Clip::placeChildren() {
+  // The placements and the children both go by depth, so one pass over each finds where each child goes.
+  auto deeper = children_.begin();
   int depth = -1;
   for (const Placement& placement : symbol_->placements) {
     ++depth;
+    while (deeper != children_.end() && (*deeper)->depth_ <= depth) ++deeper;
     if (placement.symbol == nullptr || !placement.frames.contains(frame_)) continue;
-    if (std::ranges::binary_search(children_, depth, {}, &Clip::depth_)) continue;
+    if (deeper != children_.begin() && (*std::prev(deeper))->depth_ == depth) continue;
     stage_->log().guard(kUncaughtError, [&] {
-      Clip& child = adopt(stage_->clips().make(*placement.symbol), placement.instanceName, depth);
+      Clip& child = adopt(stage_->clips().make(*placement.symbol), placement.instanceName, depth, deeper);
       child.poser_ = Poser(placement, frame_, stage_->frameCount());
       child.isVisible_ = !placement.isHidden;
     });
@@ -152,7 +159,8 @@ Clip& Clip::firstChild() const {
 
 Clip* Clip::findDescendant(std::string_view path) const { return findClip(*this, path, Search::kAll); }
 
-Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, int depth) {
+Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, int depth,
+                  Children::iterator before) {
   child->name_ = instanceName;
   child->parent_ = this;
   child->depth_ = depth;
@@ -164,33 +172,35 @@ Clip& Clip::adopt(std::shared_ptr<Clip> child, std::string_view instanceName, in
       clip->holdsAddedTaps_ = true;
     }
   }
-  return **children_.insert(std::ranges::upper_bound(children_, depth, {}, &Clip::depth_), std::move(child));
+  Clip& adopted = *child;
+  adopted.place_ = children_.insert(before, std::move(child));
+  return adopted;
 }
 
 Clip& Clip::addChild(std::string_view symbolName, std::string_view instanceName) {
-  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, kAddedDepth);
+  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, kAddedDepth,
+                      children_.end());
   child.start();
   return child;
 }
 
 Clip& Clip::replaceFirstChild(std::string_view symbolName, std::string_view instanceName) {
   Clip& old = firstChild();
-  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, old.depth_);
+  Clip& child = adopt(stage_->clips().make(stage_->library().symbol(symbolName)), instanceName, old.depth_,
+                      children_.begin());
   child.poser_ = old.poser_;
-  std::iter_swap(children_.begin(), std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get));
   removeChild(old);
   child.start();
   return child;
 }
 
 void Clip::removeChild(Clip& child) {
-  const auto found = std::ranges::find(children_, &child, &std::shared_ptr<Clip>::get);
-  if (found == children_.end()) {
+  if (child.parent_ != this) {
     throw std::runtime_error(child.symbol_->name + " is no child of " + symbol_->name);
   }
   child.parent_ = nullptr;
-  stage_->retire(std::move(*found));
-  children_.erase(found);
+  stage_->retire(std::move(*child.place_));
+  children_.erase(child.place_);
 }
 
 SoundChain Clip::chain() {

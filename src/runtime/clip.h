@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,7 +60,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // The tree.
   Clip* parent() const { return parent_; }
   bool isOnStage() const;
-  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+  using Children = std::list<std::shared_ptr<Clip>>;
+  const Children& children() const { return children_; }
   Clip& firstChild() const;
   // Puts a new instance of a symbol above all other children. An unknown symbol throws.
   Clip& addChild(std::string_view symbolName, std::string_view instanceName = {});
@@ -93,6 +95,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setVisible(bool isVisible) { isVisible_ = isVisible; }
   Matrix transform() const { return poser_.restTransform(); }
   void setTransform(const Matrix& transform) { poser_.setTransform(transform); }
+  // Shows it this far from where it stands, on top of its timeline, its motions and its transform, as a shake
+  // does. Like a motion it moves no tap area.
+  void setOffset(Point offset) { poser_.setOffset(offset); }
   const Poser& poser() const { return poser_; }
   // Its place among its siblings: the index of its placement, or above all those if code added it.
   int depth() const { return depth_; }
@@ -148,13 +153,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void dropStaleChildren(int oldFrame, Move move);
   void placeChildren();
   void runScripts();
-  Clip& adopt(std::shared_ptr<Clip> child, std::string_view instanceName, int depth);
+  Clip& adopt(std::shared_ptr<Clip> child, std::string_view instanceName, int depth,
+              Children::iterator before);
 
   Stage* stage_ = nullptr;
   const Symbol* symbol_ = nullptr;
   std::string name_;
   Clip* parent_ = nullptr;
-  std::vector<std::shared_ptr<Clip>> children_;  // by depth
+  // By depth. A list, so that a clip leaves as quickly among thousands of siblings, a flood of tap effects,
+  // as among a few.
+  Children children_;
+  Children::iterator place_;  // its own among its parent's children
   int depth_ = kAddedDepth;
   Poser poser_;
   bool isVisible_ = true;

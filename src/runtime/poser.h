@@ -24,16 +24,20 @@ class Poser {
 
   // From now on the child stands here, whatever the timeline says.
   void setTransform(const Matrix& transform) { transform_ = transform; }
+  // Shown this far from wherever it stands, and taps do not follow.
+  void setOffset(Point offset) { offset_ = offset; }
   Matrix restTransform() const { return transformOf(rest_); }
   Pose shownPose(std::int64_t now) const;
-  Matrix transformOf(const Pose& pose) const;
+  Matrix shownTransform(const Pose& shown) const { return Matrix::translation(offset_) * transformOf(shown); }
 
  private:
   Pose glidingPose(std::int64_t now) const;
+  Matrix transformOf(const Pose& pose) const;
 
   const Placement* placement_ = nullptr;
   Pose rest_;
   std::optional<Matrix> transform_;
+  Point offset_;
   std::int64_t bornAt_ = 0;
   Pose glideFrom_;
   std::int64_t glideEnd_ = 0;

@@ -45,7 +45,7 @@ class SceneBuilder {
     const Pose pose = poser.shownPose(clip.stage().frameCount());
     sprite.colour = sprite.colour * pose.colour;
     if (sprite.colour.alpha < kLeastAlpha) return;
-    sprite.transform = sprite.transform * poser.transformOf(pose);
+    sprite.transform = sprite.transform * poser.shownTransform(pose);
     sprite.isLight = sprite.isLight || (placement != nullptr && placement->isLight);
     isLifted = isLifted || (placement != nullptr && placement->isLifted);
     if (const Clip* control = pressedWith(clip, pressed_)) {

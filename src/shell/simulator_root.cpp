@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kBannerWidth = 320;
 constexpr int kBannerHeight = 50;
+// The moment of the root's timeline at which the start screen is shown.
+constexpr std::string_view kStartCue = "start";
 
 }  // namespace
 
@@ -32,7 +34,7 @@ SimulatorRoot::SimulatorRoot(Stage& stage, const Settings& settings)
 }
 
 void SimulatorRoot::setUp() {
-  atCue("start", [this] { enterStartScreen(); });
+  atCue(kStartCue, [this] { enterStartScreen(); });
   // Whichever way a screen is entered, it comes up with no unit.
   const auto entry = [this](void (SimulatorRoot::*enter)()) {
     return [this, enter] {

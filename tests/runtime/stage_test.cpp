@@ -84,6 +84,14 @@ clip Words
 clip Bar
   put flare
   put dot at 1 0
+
+clip Drift
+  put Spot as spot at 100 100
+    forever 0 | 10 x 50
+
+clip Spot is Probe
+  hit -10 -10 20 20
+  put dot
 )";
 
 // Opens up what a subclass may do.
@@ -208,14 +216,52 @@ TEST_F(StageTest, ChildrenLiveAsLongAsTheirFrames) {
   EXPECT_TRUE(isNew("renewed"));
 }
 
+std::vector<std::string> namesOfChildren(const Clip& clip) {
+  std::vector<std::string> names;
+  for (const auto& child : clip.children()) names.push_back(child->name());
+  return names;
+}
+
+TEST_F(StageTest, ChildrenStandInTheOrderOfTheirPlacesWhateverComesAndGoes) {
+  Probe& movie = add("Movie");
+  movie.gotoAndStop("ready");
+  movie.addChild("Pad", "first");
+  Clip& second = movie.addChild("Pad", "second");
+  movie.addChild("Pad", "third");
+  EXPECT_THAT(namesOfChildren(movie),
+              ElementsAre("brief", "lasting", "renewed", "mover", "first", "second", "third"));
+  movie.gotoAndStop("run");
+  movie.removeChild(second);
+  EXPECT_THAT(namesOfChildren(movie), ElementsAre("lasting", "renewed", "mover", "first", "third"));
+  // Placed again, a child takes its own place among those that stayed, before the ones that code added.
+  movie.gotoAndStop("ready");
+  EXPECT_THAT(namesOfChildren(movie), ElementsAre("brief", "lasting", "renewed", "mover", "first", "third"));
+  EXPECT_THROW(movie.removeChild(second), std::runtime_error) << "gone already";
+}
+
 TEST_F(StageTest, ReplacingTheFirstChildKeepsTheOrderAndFailsCleanly) {
   Clip& panel = stage.top().addChild("Panel");
   EXPECT_THROW(panel.replaceFirstChild("missing", "card"), std::runtime_error);
   EXPECT_EQ(panel.firstChild().name(), "left");
   panel.replaceFirstChild("dot", "card");
-  ASSERT_EQ(panel.children().size(), 4U);
-  EXPECT_EQ(panel.children()[0]->name(), "card");
-  EXPECT_EQ(panel.children()[1]->name(), "right");
+  EXPECT_THAT(namesOfChildren(panel), ElementsAre("card", "right", "turned", ""));
+}
+
+// A shake, say, that leaves the clip's own motion going and moves no control from under a finger.
+TEST_F(StageTest, AnOffsetAddsToWhereAClipStandsAndMovesNoTapArea) {
+  Clip& spot = stage.top().addChild("Drift").child("spot");
+  spot.onTap(note("tapped"));
+  const auto shownX = [this] { return scene().back().transform.tx; };
+  waitFrames(4);
+  const float drifted = shownX();
+  EXPECT_GT(drifted, 100);
+  spot.setOffset({30, 0});
+  EXPECT_FLOAT_EQ(shownX(), drifted + 30);
+  tap({100, 100});
+  EXPECT_THAT(notes, ElementsAre("tapped"));
+  spot.setOffset({});
+  waitFrames(2);
+  EXPECT_GT(shownX(), drifted) << "the motion has gone on";
 }
 
 TEST_F(StageTest, AGlideAndAMotionComeToAStand) {

@@ -458,12 +458,11 @@ TEST_F(MainBelt, AnEmptyHolderDoesNotPointToALockedButton) {
 }
 
 TEST_F(MainBelt, TheMarkOnTheBuckleFollowsTheLook) {
-  const auto markFrame = [this] { return replay().clip("beltArea.mark").currentFrame(); };
-  EXPECT_EQ(markFrame(), 1);
+  EXPECT_EQ(label("beltArea.mark"), "plain");
   choose("beltButton", "menuItemTregroundaybreak");
-  EXPECT_EQ(markFrame(), 2);
+  EXPECT_EQ(label("beltArea.mark"), "daybreak");
   choose("beltButton", "menuItemTregroun");
-  EXPECT_EQ(markFrame(), 1);
+  EXPECT_EQ(label("beltArea.mark"), "plain");
 }
 
 TEST_F(MainBelt, TheLightRunsOutWhenTheVoiceIsCutOff) {

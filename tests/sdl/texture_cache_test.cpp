@@ -1,12 +1,17 @@
 #include "backends/sdl/texture_cache.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "support/eventually.h"
 #include "support/made_picture.h"
@@ -14,11 +19,18 @@
 namespace beltsim {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::uint32_t kGlass = 0x80ffffff;
 constexpr std::span<const Picture> kNoPictures;
 
-class TextureCacheTest : public testing::Test {
+class TextureCacheTest : public testing::Test, public Log {
  protected:
+  void write(std::string_view line) override {
+    const std::scoped_lock lock(mutex_);
+    lines.emplace_back(line);
+  }
+
   static Sprite scaled(const Picture& picture, float factor) {
     return {&picture, {.a = factor, .d = factor}};
   }
@@ -29,11 +41,16 @@ class TextureCacheTest : public testing::Test {
   }
 
   static int widthOf(const Texture* texture) { return texture->width(); }
+
+  std::vector<std::string> lines;
+
+ private:
+  std::mutex mutex_;
 };
 
 TEST_F(TextureCacheTest, APictureThatGrowsIntoViewAlwaysFits) {
   const MadePicture card(300, 435, kGlass);
-  TextureCache cache(kNoPictures);
+  TextureCache cache(kNoPictures, *this);
   for (int percent = 20; percent < 130; percent += 5) {
     const float factor = static_cast<float>(percent) / 100;
     const float drawnWidth = 300 * 0.625F * factor;
@@ -51,7 +68,7 @@ TEST_F(TextureCacheTest, APictureThatGrowsIntoViewAlwaysFits) {
 TEST_F(TextureCacheTest, ALargerWindowGetsSharperPicturesWithoutWaitingForThem) {
   const MadePicture card(300, 435, kGlass);
   const Sprite sprite{&card.picture};
-  TextureCache cache(kNoPictures);
+  TextureCache cache(kNoPictures, *this);
   EXPECT_EQ(widthOf(show(cache, sprite, 0.25F)), 75);
   EXPECT_EQ(widthOf(show(cache, sprite, 1)), 75);
   ASSERT_TRUE(eventually([&cache] { return cache.advance(); }));
@@ -63,7 +80,7 @@ TEST_F(TextureCacheTest, LeafingThroughCardsStaysInBudgetAndSparesTheLargePictur
   const MadePicture belt(800, 400, kGlass);
   const MadePicture card(200, 200, kGlass);
   const std::vector<Picture> cards(40, card.picture);
-  TextureCache cache({&belt.picture, 1}, kBudget);
+  TextureCache cache({&belt.picture, 1}, *this, kBudget);
   cache.prepare({}, 1);
   ASSERT_TRUE(eventually([&cache] { return !cache.advance() && cache.bytes() > 0; }));
 
@@ -92,7 +109,7 @@ TEST_F(TextureCacheTest, ALargePictureLeftUnshownForLongMakesRoomLikeAnyOther) {
     int widthAfter;  // drawn for a tenth of the window: still the whole one if it was spared
   } cases[] = {{10, 800}, {400, 100}};
   for (const auto& [framesAway, widthAfter] : cases) {
-    TextureCache cache({&belt.picture, 1}, kBudget);
+    TextureCache cache({&belt.picture, 1}, *this, kBudget);
     cache.prepare({}, 1);
     ASSERT_TRUE(eventually([&cache] { return !cache.advance() && cache.bytes() > 0; }));
     EXPECT_EQ(widthOf(show(cache, {&belt.picture})), 800);
@@ -108,7 +125,7 @@ TEST_F(TextureCacheTest, ALargePictureLeftUnshownForLongMakesRoomLikeAnyOther) {
 TEST_F(TextureCacheTest, AnExpectedPictureIsDecodedInTheBackgroundWithoutAskingForAPaint) {
   const MadePicture card(300, 435, kGlass);
   const Picture* const expected[] = {&card.picture};
-  TextureCache cache(kNoPictures);
+  TextureCache cache(kNoPictures, *this);
   cache.prepare({}, 1);
   cache.expect(expected);
   bool wantsPaint = false;
@@ -118,6 +135,52 @@ TEST_F(TextureCacheTest, AnExpectedPictureIsDecodedInTheBackgroundWithoutAskingF
   }));
   EXPECT_FALSE(wantsPaint) << "nothing on screen has changed";
   EXPECT_EQ(widthOf(show(cache, {&card.picture})), 300);
+}
+
+// Memory may run out for a moment, while another picture is decoded or before the cache has made room.
+TEST_F(TextureCacheTest, APictureThatFindsNoMemoryIsDecodedAgainUntilItComes) {
+  const MadePicture card(300, 435, kGlass);
+  const MadePicture gone(100, 100, kGlass);
+  const Sprite sprite{&card.picture};
+  std::atomic<int> failures = 3;
+  TextureCache cache(kNoPictures, *this, TextureCache::kDefaultBudget, [&failures](int width, int height) {
+    return width == 300 && failures-- > 0 ? nullptr : makeBitmap(width, height);
+  });
+  EXPECT_NE(show(cache, {&gone.picture}), nullptr);
+  EXPECT_EQ(show(cache, sprite), nullptr) << "a frame does not wait for memory";
+  // Once it comes, the sprite on screen wants painting again.
+  ASSERT_TRUE(eventually([&cache] { return cache.advance(); }));
+  ASSERT_NE(show(cache, sprite), nullptr);
+  EXPECT_EQ(widthOf(show(cache, sprite)), 300);
+  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("No memory to decode made"))) << "told once";
+  EXPECT_EQ(cache.bytes(), 300 * 435 * 4) << "what was off screen has made room";
+}
+
+// The decoding that a picture on screen waits for must find its entry there when it comes.
+TEST_F(TextureCacheTest, APictureThatIsStillBeingDecodedDoesNotMakeRoom) {
+  const MadePicture belt(800, 400, kGlass);
+  const MadePicture card(200, 200, kGlass);
+  // The whole belt is held up until the card has been shown.
+  std::atomic<bool> isCardShown = false;
+  TextureCache cache(kNoPictures, *this, 1 << 10, [&isCardShown](int width, int height) {
+    while (width == 800 && !isCardShown) std::this_thread::sleep_for(1ms);
+    return makeBitmap(width, height);
+  });
+  EXPECT_EQ(widthOf(show(cache, {&belt.picture}, 0.25F)), 200);
+  // Drawn larger, it is decoded again in the background, while a card takes its place on screen.
+  EXPECT_EQ(widthOf(show(cache, {&belt.picture})), 200);
+  EXPECT_NE(show(cache, {&card.picture}), nullptr);
+  const std::size_t bytesWithBelt = cache.bytes();
+  isCardShown = true;
+  // The belt comes in, and makes room then.
+  ASSERT_TRUE(eventually([&cache, bytesWithBelt] {
+    cache.advance();
+    return cache.bytes() < bytesWithBelt;
+  }));
+  ASSERT_TRUE(eventually([&] {
+    cache.advance();
+    return widthOf(show(cache, {&belt.picture})) == 800;
+  }));
 }
 
 // A heap would keep the pages of a picture that made room, to hand them out again.
@@ -145,7 +208,7 @@ TEST(Bitmap, ALargeOneGivesItsPagesBackToTheSystemWhenFreed) {
 TEST_F(TextureCacheTest, ADamagedPictureIsLeftOut) {
   MadePicture card(30, 40, kGlass);
   card.picture.webp = card.picture.webp.first(12);
-  TextureCache cache(kNoPictures);
+  TextureCache cache(kNoPictures, *this);
   EXPECT_EQ(show(cache, {&card.picture}), nullptr);
   EXPECT_EQ(show(cache, {&card.picture}), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/stderr_log.h"
 #include "backends/sdl/window.h"
 #include "display/virtual_display.h"
 #include "support/made_picture.h"
@@ -21,7 +22,7 @@ class PainterTest : public testing::TestWithParam<const char*> {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", GetParam(), 1);
     window.emplace();
-    painter.emplace(window->renderer(), std::span<const Picture>());
+    painter.emplace(window->renderer(), std::span<const Picture>(), log);
   }
 
   std::uint32_t pixel(int x, int y) {
@@ -32,6 +33,7 @@ class PainterTest : public testing::TestWithParam<const char*> {
   }
 
   VirtualDisplay display;
+  StderrLog log;
   std::optional<Window> window;
   std::optional<Painter> painter;
 };

@@ -148,6 +148,17 @@ TEST_F(ProgramTest, ClicksPlayFromTheStartScreenToAFinishAndSigtermEndsIt) {
   EXPECT_THAT(program->lines(), IsEmpty());
 }
 
+// Under the sanitizers, the leak check at the end has its say on the exit code and in the output.
+TEST_F(ProgramTest, SigtermEndsItCleanlyWithEitherPainter) {
+  for (const char* driver : {"SDL_RENDER_DRIVER=opengl", "SDL_RENDER_DRIVER=software"}) {
+    launch({driver});
+    ASSERT_TRUE(showsStartScreen()) << driver;
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->awaitExit(), 0) << driver;
+    EXPECT_THAT(program->lines(), IsEmpty()) << driver;
+  }
+}
+
 TEST_F(ProgramTest, ANarrowerWindowShowsTheStageBetweenDimBars) {
   launch({});
   ASSERT_TRUE(showsStartScreen());

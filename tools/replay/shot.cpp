@@ -28,7 +28,9 @@ Pixels decode(const Sprite& sprite, std::vector<std::uint32_t>& store) {
   const int height = fit(picture.bounds.height * std::hypot(m.c, m.d), picture.pixelHeight);
   store.resize(static_cast<std::size_t>(width) * height);
   const Pixels pixels{store.data(), width, height, width};
-  if (!decodePicture(picture, pixels)) throw std::runtime_error("cannot decode " + std::string(picture.name));
+  if (decodePicture(picture, pixels) != Decoding::kDone) {
+    throw std::runtime_error("cannot decode " + std::string(picture.name));
+  }
   return pixels;
 }
 

@@ -11,8 +11,9 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  // The textures have been prepared for this scene.
-  virtual void draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) = 0;
+  // The textures have been prepared for this scene. Returns false when a texture found no memory on the
+  // graphics card, and is to be tried again with the next paint.
+  virtual bool draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) = 0;
 };
 
 }  // namespace beltsim

@@ -12,7 +12,7 @@ constexpr int kBandRows = 8;
 
 }  // namespace
 
-void CpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
+bool CpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
   layers_.clear();
   for (const Sprite& sprite : scene) {
     if (const Texture* texture = textures.textureFor(sprite)) layers_.push_back({sprite, texture->pixels()});
@@ -27,6 +27,7 @@ void CpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport&
   SDL_UnlockTexture(frame_.get());
   const SDL_Rect window{0, 0, viewport.window().x, viewport.window().y};
   SDL_RenderCopy(&renderer_, frame_.get(), nullptr, &window);
+  return true;
 }
 
 // Only the cells along the bars are worked out.

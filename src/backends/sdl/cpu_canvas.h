@@ -19,7 +19,7 @@ class CpuCanvas final : public Canvas {
  public:
   explicit CpuCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  void draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) override;
+  bool draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) override;
 
  private:
   Pixels lockFrame(int width, int height);

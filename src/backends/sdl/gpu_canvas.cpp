@@ -30,31 +30,34 @@ bool GpuCanvas::suits(SDL_Renderer& renderer) {
   return SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlend()) == 0;
 }
 
-void GpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
+bool GpuCanvas::draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
   const bool hasBars = !viewport.bars().empty();
   if (hasBars && SDL_RenderTargetSupported(&renderer_)) prepareTargets(viewport);
-  if (hasBars && !targets_.empty()) {
-    drawWithBars(scene, textures, viewport);
-    return;
-  }
+  if (hasBars && !targets_.empty()) return drawWithBars(scene, textures, viewport);
   SDL_RenderSetClipRect(&renderer_, &viewport.pixels());
-  drawScene(scene, textures, viewport.stageToPixels());
+  return drawScene(scene, textures, viewport.stageToPixels());
 }
 
-void GpuCanvas::drawScene(const Scene& scene, TextureCache& textures, const Matrix& stageToPixels) {
+bool GpuCanvas::drawScene(const Scene& scene, TextureCache& textures, const Matrix& stageToPixels) {
+  bool isWhole = true;
   for (const Sprite& sprite : scene) {
-    if (Texture* texture = textures.textureFor(sprite)) {
-      drawSprite(sprite, texture->uploadedTo(renderer_), stageToPixels);
+    Texture* texture = textures.textureFor(sprite);
+    if (texture == nullptr) continue;
+    if (SDL_Texture* uploaded = texture->uploadedTo(renderer_)) {
+      drawSprite(sprite, uploaded, stageToPixels);
+    } else {
+      isWhole = false;
     }
   }
+  return isWhole;
 }
 
-void GpuCanvas::drawWithBars(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
+bool GpuCanvas::drawWithBars(const Scene& scene, TextureCache& textures, const Viewport& viewport) {
   SDL_Texture* stage = targets_.front().get();
   SDL_SetRenderTarget(&renderer_, stage);
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderClear(&renderer_);
-  drawScene(scene, textures, Viewport(stageSize_.x, stageSize_.y).stageToPixels());
+  const bool isWhole = drawScene(scene, textures, Viewport(stageSize_.x, stageSize_.y).stageToPixels());
   // Each halving averages squares of two by two, so that the last holds the average of each whole cell.
   for (std::size_t step = 1; step < targets_.size(); ++step) {
     SDL_SetRenderTarget(&renderer_, targets_[step].get());
@@ -64,6 +67,7 @@ void GpuCanvas::drawWithBars(const Scene& scene, TextureCache& textures, const V
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderCopy(&renderer_, stage, nullptr, &viewport.pixels());
   Surround(viewport).draw(renderer_, *targets_.back());
+  return isWhole;
 }
 
 void GpuCanvas::prepareTargets(const Viewport& viewport) {

@@ -18,14 +18,14 @@ class GpuCanvas final : public Canvas {
 
   explicit GpuCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  void draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) override;
+  bool draw(const Scene& scene, TextureCache& textures, const Viewport& viewport) override;
 
  private:
   using Target = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-  void drawScene(const Scene& scene, TextureCache& textures, const Matrix& stageToPixels);
+  bool drawScene(const Scene& scene, TextureCache& textures, const Matrix& stageToPixels);
   void drawSprite(const Sprite& sprite, SDL_Texture* texture, const Matrix& stageToPixels);
-  void drawWithBars(const Scene& scene, TextureCache& textures, const Viewport& viewport);
+  bool drawWithBars(const Scene& scene, TextureCache& textures, const Viewport& viewport);
   // The stage and each of its halvings, made again when the stage changes size.
   void prepareTargets(const Viewport& viewport);
 

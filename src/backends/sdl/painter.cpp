@@ -13,14 +13,14 @@ std::unique_ptr<Canvas> canvasFor(SDL_Renderer& renderer) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, std::span<const Picture> pictures)
-    : renderer_(renderer), textures_(pictures), canvas_(canvasFor(renderer)) {}
+Painter::Painter(SDL_Renderer& renderer, std::span<const Picture> pictures, Log& log)
+    : renderer_(renderer), textures_(pictures, log), canvas_(canvasFor(renderer)) {}
 
 void Painter::paint(const Scene& scene, const Viewport& viewport) {
   textures_.prepare(scene, viewport.scale());
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
-  canvas_->draw(scene, textures_, viewport);
+  isWhole_ = canvas_->draw(scene, textures_, viewport);
 }
 
 }  // namespace beltsim

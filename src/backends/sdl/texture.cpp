@@ -53,8 +53,10 @@ Texture::Texture(Bitmap bitmap)
       shown_(beltsim::shownColumns(pixelsOf(*bitmap_))) {}
 
 SDL_Texture* Texture::uploadedTo(SDL_Renderer& renderer) {
-  if (const Bitmap bitmap = std::move(bitmap_)) {
-    uploaded_.reset(SDL_CreateTextureFromSurface(&renderer, bitmap.get()));
+  if (bitmap_) {
+    uploaded_.reset(SDL_CreateTextureFromSurface(&renderer, bitmap_.get()));
+    if (!uploaded_) return nullptr;
+    bitmap_.reset();
     shown_ = {};
     SDL_SetTextureScaleMode(uploaded_.get(), SDL_ScaleModeLinear);
   }

@@ -32,7 +32,7 @@ class Texture {
   // Not once they have been uploaded.
   Pixels pixels() const { return pixelsOf(*bitmap_); }
   std::span<const Columns> shownColumns() const { return shown_; }
-  // Uploads them the first time.
+  // Uploads them the first time. Null while the card has no memory for them.
   SDL_Texture* uploadedTo(SDL_Renderer& renderer);
 
  private:

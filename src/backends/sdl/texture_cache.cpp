@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -33,8 +34,9 @@ int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->p
 
 }  // namespace
 
-TextureCache::TextureCache(std::span<const Picture> pictures, std::size_t budget)
-    : budget_(budget), decoder_(wakeUiThread) {
+TextureCache::TextureCache(std::span<const Picture> pictures, Log& log, std::size_t budget,
+                           PictureDecoder::BitmapMaker makeBitmap)
+    : log_(log), budget_(budget), decoder_(wakeUiThread, std::move(makeBitmap)) {
   for (const Picture& picture : pictures) {
     if (pixelCount(&picture) >= kLargePicturePixels) toDecodeAhead_.push_back(&picture);
   }
@@ -52,9 +54,10 @@ void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
     entry.lastFrame = frame_;
     if (drawn >= restingWidth(*sprite.picture) * kWholeShare) entry.lastWholeFrame = frame_;
   }
+  // A frame waits for its pictures, but not for memory.
   for (const Sprite& sprite : sprites) {
     const Entry& entry = entries_.at(sprite.picture);
-    while (entry.isDecoding && entry.ladder.empty()) accept(decoder_.await());
+    while (entry.isDecoding && entry.ladder.empty() && !entry.isShort) accept(decoder_.await());
   }
   makeRoom();
 }
@@ -73,8 +76,12 @@ Texture* TextureCache::textureFor(const Sprite& sprite) {
 
 bool TextureCache::advance() {
   bool isSharper = false;
-  while (auto decoded = decoder_.take()) isSharper |= accept(std::move(*decoded)).lastFrame == frame_;
+  while (auto decoded = decoder_.take()) {
+    const Entry& entry = accept(std::move(*decoded));
+    isSharper |= entry.lastFrame == frame_ && !entry.isShort;
+  }
   makeRoom();
+  askAgain();
   if (decoding_ == 0 && frame_ > 0) decodeAhead();
   return isSharper;
 }
@@ -99,24 +106,51 @@ int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const 
 
 TextureCache::Entry& TextureCache::request(const Picture& picture, float drawnWidth) {
   Entry& entry = entries_[&picture];
-  if (entry.isDecoding) return entry;
+  if (entry.isDecoding || entry.isShort) return entry;
   const int width = widthToDecode(picture, drawnWidth);
   if (width > entry.requestedWidth) {
     entry.requestedWidth = width;
-    decoder_.request(picture, width);
+    ask(entry, picture, width, 0);
   } else if (entry.ladder.wantsSmallerFor(drawnWidth)) {
-    decoder_.request(picture, (entry.ladder.smallest() + 1) / 2, kHalvingsWhenShrinking);
-  } else {
-    return entry;
+    ask(entry, picture, (entry.ladder.smallest() + 1) / 2, kHalvingsWhenShrinking);
   }
+  return entry;
+}
+
+void TextureCache::ask(Entry& entry, const Picture& picture, int width, int halvings) {
+  decoder_.request(picture, width, halvings);
+  entry.askedWidth = width;
+  entry.askedHalvings = halvings;
   entry.isDecoding = true;
   ++decoding_;
-  return entry;
+}
+
+// The decoder has paused before it told of each, so this does not go round and round while memory is short.
+void TextureCache::askAgain() {
+  if (toAskAgain_.empty()) return;
+  // What is not on screen gives its memory back, however little of the budget it takes.
+  makeRoom(0);
+  for (const Picture* picture : toAskAgain_) {
+    Entry& entry = entries_.at(picture);
+    ask(entry, *picture, entry.askedWidth, entry.askedHalvings);
+  }
+  toAskAgain_.clear();
 }
 
 // Sizes narrower than the narrowest at hand join them; a wider one takes their place.
 TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
   Entry& entry = entries_.at(decoded.picture);
+  entry.isDecoding = false;
+  --decoding_;
+  if (decoded.isShortOfMemory) {
+    if (!std::exchange(entry.isShort, true) && shortCount_++ == 0) {
+      log_.write("No memory to decode " + std::string(decoded.picture->name) +
+                 ": trying again until there is");
+    }
+    toAskAgain_.push_back(decoded.picture);
+    return entry;
+  }
+  if (std::exchange(entry.isShort, false)) --shortCount_;
   bytes_ -= entry.ladder.bytes();
   if (decoded.textures.empty()) {
     // Damaged: what there is stays.
@@ -126,8 +160,6 @@ TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
     entry.ladder.addSmaller(std::move(decoded.textures));
   }
   bytes_ += entry.ladder.bytes();
-  entry.isDecoding = false;
-  --decoding_;
   return entry;
 }
 
@@ -149,18 +181,18 @@ bool TextureCache::isSpared(const Entry& entry) const {
   return entry.isKept && frame_ - entry.lastWholeFrame <= kSparedFrames;
 }
 
-void TextureCache::makeRoom() {
-  if (bytes_ <= budget_) return;
+void TextureCache::makeRoom(std::size_t budget) {
+  if (bytes_ <= budget) return;
   std::vector<const Picture*> unseen;
   for (const auto& [picture, entry] : entries_) {
-    if (entry.lastFrame != frame_ && !entry.isDecoding) unseen.push_back(picture);
+    if (entry.lastFrame != frame_ && !entry.isDecoding && !entry.isShort) unseen.push_back(picture);
   }
   std::ranges::sort(unseen, {}, [this](const Picture* picture) {
     const Entry& entry = entries_.at(picture);
     return std::tuple(isSpared(entry), entry.lastFrame, pixelCount(picture));
   });
   for (const Picture* picture : unseen) {
-    if (bytes_ <= budget_) return;
+    if (bytes_ <= budget) return;
     bytes_ -= entries_.extract(picture).mapped().ladder.bytes();
   }
 }

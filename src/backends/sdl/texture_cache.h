@@ -8,6 +8,7 @@
 
 #include "backends/sdl/picture_decoder.h"
 #include "backends/sdl/texture_ladder.h"
+#include "runtime/log.h"
 #include "runtime/sprite.h"
 
 namespace beltsim {
@@ -17,22 +18,24 @@ namespace beltsim {
 // Small pictures are decoded when a frame first needs them, all at once, and those unseen for longest make
 // room. The largest would cost a frame each, so they are decoded ahead of need, in the background, and kept
 // for as long as they are not left unshown for a while. A picture that grows on screen is decoded again in
-// the background while the size at hand stands in, and so is a smaller size for one that shrinks.
+// the background while the size at hand stands in, and so is a smaller size for one that shrinks. A picture
+// that finds no memory is asked for again until it comes, in the background.
 class TextureCache {
  public:
   static constexpr std::size_t kDefaultBudget = 60 << 20;
 
-  // `pictures` are all that may ever be shown.
-  explicit TextureCache(std::span<const Picture> pictures, std::size_t budget = kDefaultBudget);
+  // `pictures` are all that may ever be shown. The log hears when memory runs short.
+  TextureCache(std::span<const Picture> pictures, Log& log, std::size_t budget = kDefaultBudget,
+               PictureDecoder::BitmapMaker makeBitmap = beltsim::makeBitmap);
 
   // Makes every sprite drawable, at `scale` pixels to the stage unit.
   void prepare(std::span<const Sprite> sprites, float scale);
   // Starts decoding, in the background, pictures that are about to be shown.
   void expect(std::span<const Picture* const> pictures);
-  // For a sprite that was just prepared. Null when its picture is damaged.
+  // For a sprite that was just prepared. Null when its picture is damaged, or has found no memory yet.
   Texture* textureFor(const Sprite& sprite);
   // Takes in the pictures from the background and starts on the next. Returns whether the sprites that were
-  // last prepared can now be drawn sharper.
+  // last prepared can now be drawn sharper, or drawn at all.
   bool advance();
 
   std::size_t bytes() const { return bytes_; }
@@ -45,17 +48,25 @@ class TextureCache {
     std::int64_t lastWholeFrame = 0;
     bool isDecoding = false;
     bool isKept = false;
+    // Its last decoding found no memory; it is asked for again, and stays until it comes.
+    bool isShort = false;
+    int askedWidth = 0;
+    int askedHalvings = 0;
   };
 
   float restingWidth(const Picture& picture) const;
   float drawnWidth(const Sprite& sprite) const;
   int widthToDecode(const Picture& picture, float drawnWidth) const;
   Entry& request(const Picture& picture, float drawnWidth);
+  void ask(Entry& entry, const Picture& picture, int width, int halvings);
+  void askAgain();
   Entry& accept(DecodedPicture decoded);
   void decodeAhead();
   bool isSpared(const Entry& entry) const;
-  void makeRoom();
+  void makeRoom() { makeRoom(budget_); }
+  void makeRoom(std::size_t budget);
 
+  Log& log_;
   std::size_t budget_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::vector<const Picture*> toDecodeAhead_;  // backdrops last, and before them the largest
@@ -63,6 +74,8 @@ class TextureCache {
   std::int64_t frame_ = 0;
   float scale_ = 0;
   int decoding_ = 0;
+  std::vector<const Picture*> toAskAgain_;
+  int shortCount_ = 0;  // entries that are short
   PictureDecoder decoder_;
 };
 

@@ -1,6 +1,8 @@
 #include "backends/sdl/window.h"
 
 #include <SDL_opengl.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/compositor.h"
 
@@ -67,6 +70,21 @@ SDL_Renderer* openRenderer(SDL_Window& window) {
   return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The GL driver keeps a few bytes that only its own data point to. Unloaded as the window closes, it would
+// leave them behind as a leak of no known module, which a leak check cannot tell from ours; kept loaded to
+// the end, they are still its own when the check looks.
+void keepGlDriversLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* module, std::size_t /*size*/, void* found) {
+        const std::string_view path = module->dlpi_name;
+        if (path.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 SDL_Rect openingBounds(const SDL_Rect& usable) {
@@ -93,6 +111,7 @@ Window::Window() : video_(startVideo()) {
 
   renderer_.reset(openRenderer(*window_));
   if (!renderer_) throwSdlError("No way to draw in the window");
+  keepGlDriversLoaded();
 
   // Nothing follows a moving pointer, so it need not wake the program.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);

@@ -4,9 +4,9 @@
 
 namespace beltsim {
 
-bool decodePicture(const Picture& picture, const Pixels& pixels) {
+Decoding decodePicture(const Picture& picture, const Pixels& pixels) {
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config)) return false;
+  if (!WebPInitDecoderConfig(&config)) return Decoding::kDamaged;
   const bool isScaled = pixels.width != picture.pixelWidth || pixels.height != picture.pixelHeight;
   config.options.use_scaling = isScaled ? 1 : 0;
   // A picture that a frame waits for comes sooner with its filtering done beside its decoding.
@@ -18,7 +18,14 @@ bool decodePicture(const Picture& picture, const Pixels& pixels) {
   const std::size_t rowBytes = pixels.stride * sizeof *pixels.first;
   config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.first), static_cast<int>(rowBytes),
                           rowBytes * pixels.height};
-  return WebPDecode(picture.webp.data(), picture.webp.size(), &config) == VP8_STATUS_OK;
+  switch (WebPDecode(picture.webp.data(), picture.webp.size(), &config)) {
+    case VP8_STATUS_OK:
+      return Decoding::kDone;
+    case VP8_STATUS_OUT_OF_MEMORY:
+      return Decoding::kShortOfMemory;
+    default:
+      return Decoding::kDamaged;
+  }
 }
 
 }  // namespace beltsim

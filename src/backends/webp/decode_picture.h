@@ -5,8 +5,10 @@
 
 namespace beltsim {
 
+enum class Decoding { kDone, kDamaged, kShortOfMemory };
+
 // Fills the pixels with the picture, scaled to fit. The colours are premultiplied, so that they can be
-// filtered without dark fringes. Returns false when the file is damaged.
-bool decodePicture(const Picture& picture, const Pixels& pixels);
+// filtered without dark fringes.
+Decoding decodePicture(const Picture& picture, const Pixels& pixels);
 
 }  // namespace beltsim
