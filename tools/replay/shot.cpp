@@ -45,7 +45,7 @@ std::vector<std::uint32_t> ScenePainter::paint(const Scene& scene, int width, in
     std::vector<std::uint32_t>& store = found->second;
     if (isNew) store.resize(static_cast<std::size_t>(picture.pixelWidth) * picture.pixelHeight);
     const Pixels pixels{store.data(), picture.pixelWidth, picture.pixelHeight, picture.pixelWidth};
-    if (isNew && !decodePicture(picture, pixels)) {
+    if (isNew && decodePicture(picture, pixels) != Decoding::kDone) {
       throw std::runtime_error("cannot decode " + std::string(picture.name));
     }
     layers.push_back({sprite, pixels});
