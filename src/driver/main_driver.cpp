@@ -106,9 +106,7 @@ HandleMove MainDriver::nextHandleMove() const { return handleMove(!openDriver_);
 
 HandleMove MainDriver::handleMove(bool isOpening) const {
   const FlagPair flags = getUnitDriver().henshinFlagPair();
-  if (!isOpening) return flags.isHenshin && !flags.isFinish ? HandleMove::kArm : HandleMove::kClose;
-  if (!flags.isHenshin) return HandleMove::kTransform;
-  return flags.isFinish ? HandleMove::kFinish : HandleMove::kOpen;
+  return handleMoveOf(flags.isHenshin, flags.isFinish, isOpening);
 }
 
 // An opening transforms, or else fires a finish that is armed.

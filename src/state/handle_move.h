@@ -6,4 +6,12 @@ namespace beltsim {
 // closing that finds it not transformed, only move the handles.
 enum class HandleMove { kTransform, kFinish, kOpen, kArm, kClose };
 
+// The rule of every belt with handles, from whichever pair of flags decides it: an opening transforms, or
+// fires an armed finish; a closing arms a transformed belt that is not armed yet.
+constexpr HandleMove handleMoveOf(bool isHenshin, bool isFinish, bool isOpening) {
+  if (!isOpening) return isHenshin && !isFinish ? HandleMove::kArm : HandleMove::kClose;
+  if (!isHenshin) return HandleMove::kTransform;
+  return isFinish ? HandleMove::kFinish : HandleMove::kOpen;
+}
+
 }  // namespace beltsim

@@ -96,9 +96,9 @@ void BimjixriverBelt::onLever() {
 
 std::optional<HandleMove> BimjixriverBelt::leverMove() const {
   if (!member().itemLeft.indriver) return std::nullopt;
-  if (isOpenLever_) return member().isHenshin ? std::optional(HandleMove::kArm) : std::nullopt;
-  if (!member().isHenshin) return HandleMove::kTransform;
-  return member().isFinish ? HandleMove::kFinish : HandleMove::kOpen;
+  // Shut, it works as a belt's handles open; open, it arms a transformed belt on every pull, armed or not.
+  if (!isOpenLever_) return handleMoveOf(member().isHenshin, member().isFinish, true);
+  return member().isHenshin ? std::optional(HandleMove::kArm) : std::nullopt;
 }
 
 void BimjixriverBelt::scan(Bay& bay) {

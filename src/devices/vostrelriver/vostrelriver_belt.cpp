@@ -72,9 +72,7 @@ void VostrelriverBelt::playSoundCard() {
 }
 
 HandleMove VostrelriverBelt::handleMove(bool isOpening) const {
-  if (!isOpening) return member().isHenshin && !member().isFinish ? HandleMove::kArm : HandleMove::kClose;
-  if (!member().isHenshin) return HandleMove::kTransform;
-  return member().isFinish ? HandleMove::kFinish : HandleMove::kOpen;
+  return handleMoveOf(member().isHenshin, member().isFinish, isOpening);
 }
 
 void VostrelriverBelt::openBelt() {
