@@ -3,11 +3,11 @@
 #include <ranges>
 
 namespace beltsim {
-namespace {
-
 Matrix stageTransform(const Clip* clip) {
   return clip == nullptr ? Matrix() : stageTransform(clip->parent()) * clip->transform();
 }
+
+namespace {
 
 Rect tapBounds(const Clip& clip, const Matrix& toStage) {
   Rect bounds;

@@ -17,6 +17,9 @@ Clip* hitTest(Clip& clip, Point point, HitTestCount& count);
 // The nearest clip at or above this one that handles a pointer event. Null for null.
 Clip* controlOf(Clip* clip);
 
+// From a clip's own units to the stage's, as its taps are placed: its motions left out. Null gives none.
+Matrix stageTransform(const Clip* clip);
+
 // The box on the stage around the visible tap areas of a clip and its descendants.
 Rect tapBounds(const Clip& clip);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ranges>
 
+#include "runtime/hit_test.h"
+
 namespace beltsim {
 namespace {
 
@@ -80,12 +82,6 @@ std::optional<double> Looks::visibleShare(Clip& clip) {
          static_cast<double>(drawn);
 }
 
-Point onStage(const Clip& clip, Point point) {
-  Matrix transform = clip.transform();
-  for (const Clip* parent = clip.parent(); parent != nullptr; parent = parent->parent()) {
-    transform = parent->transform() * transform;
-  }
-  return transform.apply(point);
-}
+Point onStage(const Clip& clip, Point point) { return stageTransform(&clip).apply(point); }
 
 }  // namespace beltsim

@@ -17,6 +17,12 @@ constexpr int kWidth = static_cast<int>(kStageWidth);
 constexpr int kHeight = static_cast<int>(kStageHeight);
 constexpr std::uint32_t kOpaque = 0xff000000;
 
+void decodeInto(const Picture& picture, const Pixels& pixels) {
+  if (decodePicture(picture, pixels) != Decoding::kDone) {
+    throw std::runtime_error("cannot decode " + std::string(picture.name));
+  }
+}
+
 // The pixels of a sprite's picture, shrunk to about the size at which it is drawn. They are put in `store`.
 Pixels decode(const Sprite& sprite, std::vector<std::uint32_t>& store) {
   const Picture& picture = *sprite.picture;
@@ -28,9 +34,7 @@ Pixels decode(const Sprite& sprite, std::vector<std::uint32_t>& store) {
   const int height = fit(picture.bounds.height * std::hypot(m.c, m.d), picture.pixelHeight);
   store.resize(static_cast<std::size_t>(width) * height);
   const Pixels pixels{store.data(), width, height, width};
-  if (decodePicture(picture, pixels) != Decoding::kDone) {
-    throw std::runtime_error("cannot decode " + std::string(picture.name));
-  }
+  decodeInto(picture, pixels);
   return pixels;
 }
 
@@ -45,9 +49,7 @@ std::vector<std::uint32_t> ScenePainter::paint(const Scene& scene, int width, in
     std::vector<std::uint32_t>& store = found->second;
     if (isNew) store.resize(static_cast<std::size_t>(picture.pixelWidth) * picture.pixelHeight);
     const Pixels pixels{store.data(), picture.pixelWidth, picture.pixelHeight, picture.pixelWidth};
-    if (isNew && decodePicture(picture, pixels) != Decoding::kDone) {
-      throw std::runtime_error("cannot decode " + std::string(picture.name));
-    }
+    if (isNew) decodeInto(picture, pixels);
     layers.push_back({sprite, pixels});
   }
   std::vector<std::uint32_t> canvas(static_cast<std::size_t>(width) * height);
