@@ -60,9 +60,9 @@ Signal mastered(const Signal& arranged, SoundKind kind, Target target) {
 
 // Lowers the limiter's ceiling by as far as the decoded sound's true peak passes the most that may be
 // heard, at the usual level. Returns whether it passed it.
-bool lowerPassedCeiling(const Signal& decoded, double level, Target& target) {
+bool lowerPassedCeiling(double truePeak, double level, Target& target) {
   constexpr double kMargin = 0.1;  // dB
-  const double over = truePeakOf(decoded) - level - target.heard;
+  const double over = truePeak - level - target.heard;
   if (over > 0) target.ceiling -= over + kMargin;
   return over > 0;
 }
@@ -77,16 +77,16 @@ Recording record(const Recipe& recipe, Band& band) {
   const Signal arranged = arrange(recipe, band);
   Target target = targetOf(recipe.kind);
   Recording recording;
-  Signal decoded;
+  double truePeak = 0;  // dBTP, decoded
   for (int attempt = 0; attempt < kTries; ++attempt) {
     Signal signal = mastered(arranged, recipe.kind, target);
     amplify(signal, fromDecibels(recipe.level));
     if (!(loudnessOf(signal) > kSilentBelow)) throw std::runtime_error("the result is silent");
     recording = {encodeOpus(signal, isLoop), static_cast<std::uint32_t>(signal.size())};
-    decoded = decodeOpus(recording.opus);
-    if (!lowerPassedCeiling(decoded, recipe.level, target)) break;
+    truePeak = truePeakOf(decodeOpus(recording.opus));
+    if (!lowerPassedCeiling(truePeak, recipe.level, target)) break;
   }
-  if (truePeakOf(decoded) > kClippedAbove) throw std::runtime_error("the result is clipped");
+  if (truePeak > kClippedAbove) throw std::runtime_error("the result is clipped");
   return recording;
 }
 
