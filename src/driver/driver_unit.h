@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "driver/finish_looks.h"
-#include "driver/flag_pair.h"
+#include "state/flag_pair.h"
 #include "state/match_result.h"
 #include "state/toy_clip.h"
 

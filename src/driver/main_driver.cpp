@@ -102,11 +102,12 @@ void MainDriver::openCloseHandDriver() {
   }
 }
 
-HandleMove MainDriver::nextHandleMove() const { return handleMove(!openDriver_); }
+HandleMove MainDriver::nextHandleMove() const {
+  return handleMove(openDriver_ ? Stroke::kClosing : Stroke::kOpening);
+}
 
-HandleMove MainDriver::handleMove(bool isOpening) const {
-  const FlagPair flags = getUnitDriver().henshinFlagPair();
-  return handleMoveOf(flags.isHenshin, flags.isFinish, isOpening);
+HandleMove MainDriver::handleMove(Stroke stroke) const {
+  return handleMoveOf(getUnitDriver().henshinFlagPair(), stroke);
 }
 
 // An opening transforms, or else fires a finish that is armed.
@@ -115,7 +116,7 @@ void MainDriver::playCardTiltwomHenshinAndFinish() {
   const MatchResult match =
       discardChosenCard() ? MatchResult() : cardRules().checkMatchSound(unit.isModeSpecial());
   clearAllLed();
-  const HandleMove move = handleMove(true);
+  const HandleMove move = handleMove(Stroke::kOpening);
   if (move == HandleMove::kTransform) return transformBelt(match);
   if (move != HandleMove::kFinish) return;
   stopAllSounds();
@@ -163,7 +164,7 @@ void MainDriver::showFinish(std::string_view look) {
 void MainDriver::playCardTiltwomFinishLoop() {
   discardChosenCard();
   clearAllLed();
-  if (handleMove(false) != HandleMove::kArm) return;
+  if (handleMove(Stroke::kClosing) != HandleMove::kArm) return;
   sendInsertedHoldersTo(CardHolder::kIndriver);
   areaLed().gotoAndPlay(led::kFinishReady);
   setArmed(true);

@@ -42,7 +42,7 @@ class MainDriver : public Belt {
   // Decided by the flag pair that the unit reads, for the tap and for the hint alike.
   HandleMove nextHandleMove() const;
   // The belt's own pair of flags. Unlike the shared pair, it is not cleared when a slot is emptied.
-  FlagPair ownFlags() const { return {otherItemHenshin_, otherItemFinish_}; }
+  FlagPair ownFlags() const { return {.isHenshin = otherItemHenshin_, .isFinish = otherItemFinish_}; }
 
   // The card that the sword unit took last. The belt remembers it even when the unit comes off.
   const std::string& tiltwomNameTregropaslouk() const { return tiltwomNameTregropaslouk_; }
@@ -66,7 +66,7 @@ class MainDriver : public Belt {
   void showFinish(std::string_view look);
   std::string_view pairLookOf(const MatchResult& match) const;
   void startIdleLoop(Side side);
-  HandleMove handleMove(bool isOpening) const;
+  HandleMove handleMove(Stroke stroke) const;
   void showState() const;
   std::string_view hintWords(HandleMove move) const;
 

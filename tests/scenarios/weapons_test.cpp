@@ -184,8 +184,11 @@ TEST(Sword, EachCardArmsOneFinisherNamedAfterIt) {
   expectFinisher("vloukrandDX", "vloukrandOnlyNameSound", "extregropasloukTiltwomSlashSound");
 }
 
-TEST(Sword, CallsTheCardLastHandedToAnyDeviceAndStaysArmedWithoutOne) {
+// Taking the unit off empties the card that the trigger would call: an armed trigger then calls nothing, but
+// disarms all the same.
+TEST(Sword, CallsTheCardLastHandedToAnyDeviceAndDisarmsWithoutOne) {
   Wielder player("menuItemExtregrounpaslouk");
+  const auto status = [&] { return player.label("extregropasloukWP.status"); };
   const auto giveUnit = [&](std::string_view card) {
     player.choose("displayHenshinUnit", "menuItemTregrounpaslouk");
     player.takeAndListen("summonCardUnit", card);
@@ -193,11 +196,19 @@ TEST(Sword, CallsTheCardLastHandedToAnyDeviceAndStaysArmedWithoutOne) {
   player.takeAndListen(kSummon, "lindbrovle");
   giveUnit("fisvlirk");
   player.tapAndListen("displayHenshinUnit");
+  EXPECT_EQ(status(), "unactive") << "nothing to call";
   EXPECT_EQ(player.tapAndListen(kTrigger), Heard{"stop"});
+  EXPECT_EQ(player.tapAndListen(kTrigger), (Heard{"stop", "extregropasloukAttackSound"}));
 
-  giveUnit("skolal");
+  giveUnit("fisvlirk");
+  EXPECT_EQ(player.tapAndListen(kTrigger), (Heard{"stop", "extregropasloukAttackSound"}))
+      << "a card for the unit does not arm the sword";
+  player.takeAndListen(kSummon, "lindbrovle");
+  player.takeAndListen("summonCardUnit", "skolal");
+  EXPECT_EQ(status(), "ready");
   EXPECT_EQ(player.tapAndListen(kTrigger),
             (Heard{"stop", "extregropasloukSkolalFinishNameSound", "extregropasloukXSlashSound"}));
+  EXPECT_EQ(status(), "unactive");
 }
 
 TEST(RiserWeapons, PlayTheFinisherOnceForEachCardAndThenTheirCycle) {

@@ -1,7 +1,5 @@
 #include "devices/geskedamrusher/geskedamrusher_belt.h"
 
-#include <utility>
-
 #include "catalogue/categories.h"
 #include "state/card_art.h"
 
@@ -48,7 +46,7 @@ void GeskedamrusherBelt::onModeLever() {
 }
 
 void GeskedamrusherBelt::onFinishButton() {
-  if (!member().isHenshin || !member().itemLeft.indriver || member().isFinish) return;
+  if (nextMove() != Move::kArm) return;
   stopAllSounds();
   member().isFinish = true;
   play(scrapSound_).thenLoop(scrapLoopSound_);
@@ -57,16 +55,26 @@ void GeskedamrusherBelt::onFinishButton() {
 void GeskedamrusherBelt::onActionButton() {
   stopAllSounds();
   activate(kActionButton);
-  if (canTransform()) return transformBelt();
-  if (std::exchange(member().isFinish, false)) {
-    play(breakSound_);
-    child(kExhaust).gotoAndPlay(kLongBlast);
-    child("strike").gotoAndPlay("ram");
-    lightStage(StageLight::kFinish);
-  } else {
-    play(attackSound_);
-    activate(kExhaust);
+  switch (nextMove()) {
+    case Move::kTransform:
+    case Move::kVoiceless:  // which only logs the origin that has no voices
+      return transformBelt();
+    case Move::kFire:
+      return fireFinisher();
+    case Move::kArm:
+    case Move::kAttack:
+      return attack();
   }
+}
+
+// ACTION transforms whether the mode lever is open or shut. A tap on the empty base counts as a card pushed
+// in, and one whose voices are those of the origin that the slot still remembers. An armed finisher outlasts
+// an eject, and fires before the card is pushed in again.
+GeskedamrusherBelt::Move GeskedamrusherBelt::nextMove() const {
+  if (canTransform()) return cardBase().voices() != nullptr ? Move::kTransform : Move::kVoiceless;
+  if (member().isFinish) return Move::kFire;
+  if (member().isHenshin && member().itemLeft.indriver) return Move::kArm;
+  return Move::kAttack;
 }
 
 void GeskedamrusherBelt::transformBelt() {
@@ -76,6 +84,19 @@ void GeskedamrusherBelt::transformBelt() {
   member().isHenshin = true;
   child(kExhaust).gotoAndPlay(kLongBlast);
   lightStage(StageLight::kTransformation);
+}
+
+void GeskedamrusherBelt::fireFinisher() {
+  member().isFinish = false;
+  play(breakSound_);
+  child(kExhaust).gotoAndPlay(kLongBlast);
+  child("strike").gotoAndPlay("ram");
+  lightStage(StageLight::kFinish);
+}
+
+void GeskedamrusherBelt::attack() {
+  play(attackSound_);
+  activate(kExhaust);
 }
 
 SoundHandle GeskedamrusherBelt::standbyLoop() const {
@@ -96,15 +117,19 @@ std::string_view GeskedamrusherBelt::revs() const {
   return member().itemLeft.indriver ? "idling" : label::kNone;
 }
 
-// ACTION transforms whether the mode lever is open or shut. A tap on the empty base counts as a card pushed
-// in, and one whose voices are those of the origin that the slot still remembers.
+// Where neither button does more than attack or try in vain, the card is the thing to tap.
 std::string_view GeskedamrusherBelt::nextTap() const {
-  if (canTransform()) {
-    if (cardBase().voices() != nullptr) return "transform";
-    return member().itemLeft.isEmpty() ? "pick" : "push";
+  switch (nextMove()) {
+    case Move::kTransform:
+      return "transform";
+    case Move::kFire:
+      return "fire";
+    case Move::kArm:
+      return "arm";
+    case Move::kVoiceless:
+    case Move::kAttack:
+      break;
   }
-  if (member().isFinish) return "fire";
-  if (member().isHenshin) return "arm";
   return member().itemLeft.isEmpty() ? "pick" : "push";
 }
 

@@ -24,7 +24,14 @@ class GeskedamrusherBelt : public SecondaryBelt {
   void onFinishButton();
   void onActionButton();
 
+  // What the next tap on ACTION does, and with it whether FINISH arms: it does only in kArm, where ACTION
+  // attacks. A card whose voices the belt does not know is tried in vain (kVoiceless).
+  enum class Move { kTransform, kVoiceless, kFire, kArm, kAttack };
+  Move nextMove() const;
+
   void transformBelt();
+  void fireFinisher();
+  void attack();
   SoundHandle standbyLoop() const;
   bool canTransform() const { return !member().isHenshin && member().itemLeft.indriver; }
   GeskedamrusherCardBase& cardBase() const { return child<GeskedamrusherCardBase>("gesBaseInside.areaCard"); }

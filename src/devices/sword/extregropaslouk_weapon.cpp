@@ -20,25 +20,37 @@ void ExtregropasloukWeapon::changeCardFace(std::string_view cardName) {
   play(pushSound_).thenLoop(finishLoopSound_);
 }
 
+// The card is the one last handed to any device, which need not be the one in the window. When that has been
+// cleared there is nothing to call.
+ExtregropasloukWeapon::TriggerMove ExtregropasloukWeapon::triggerMove() const {
+  if (!isFinish_) return TriggerMove::kAttack;
+  return member().itemOther.onlyNameSound ? TriggerMove::kFinisher : TriggerMove::kDisarm;
+}
+
+// Whatever an armed trigger finds to call, it leaves the sword unarmed.
 void ExtregropasloukWeapon::onTrigger() {
   stopAllSounds();
   activate("activeButton");
-  if (isFinish_) return playFinisher();
-  play(attackSound_);
-  showMove();
+  const TriggerMove move = triggerMove();
+  isFinish_ = false;
+  switch (move) {
+    case TriggerMove::kAttack:
+      play(attackSound_);
+      return showMove();
+    case TriggerMove::kFinisher:
+      return playFinisher();
+    case TriggerMove::kDisarm:
+      return;
+  }
 }
 
-// The card is the one last handed to any device, which need not be the one in the window. When that has been
-// cleared there is nothing to call, and the sword stays armed.
 void ExtregropasloukWeapon::playFinisher() {
-  if (!canFinish()) return;
   const OtherItemSlot& card = member().itemOther;
   const std::string_view finishVoice = swordFinishVoice(card.cardName);
   play(finishVoice.empty() ? card.onlyNameSound : sound(finishVoice))
       .thenDo([this] { showFinisher(); })
       .then(finishVoice.empty() ? cardSlashSound_ : crossSlashSound_);
   showMove();
-  isFinish_ = false;
 }
 
 }  // namespace beltsim

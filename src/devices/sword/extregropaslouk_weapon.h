@@ -17,11 +17,13 @@ class ExtregropasloukWeapon : public Weapon, public CardReceiver {
  private:
   void setUp() override;
   void changeCardFace(std::string_view cardName);
+  // What the next tap on the trigger does. Armed, but with no card left to call, it only disarms the sword.
+  enum class TriggerMove { kAttack, kFinisher, kDisarm };
+  TriggerMove triggerMove() const;
   void onTrigger();
   void playFinisher();
-  // Armed, but with no card left to call, the trigger is silent: the window asks for a new card instead.
-  bool canFinish() const { return isFinish_ && member().itemOther.onlyNameSound; }
-  void showState() const { showStatus(hasCard_, canFinish()); }
+  // Lit only for a finisher. With nothing left to call it shows the sword at ease, as the trigger leaves it.
+  void showState() const { showStatus(hasCard_, triggerMove() == TriggerMove::kFinisher); }
 
   const SoundHandle entrySound_ = sound("extregropasloukSound");
   const SoundHandle pushSound_ = sound("tregroupaslouPushCardSound");

@@ -64,15 +64,15 @@ void VostrelriverBelt::playSoundCard() {
   if (!member().unitName.empty() || !slot().indriver) return;
   stopAllSounds();
   if (!isActiveZaiskbrir_) return openBelt();
-  const HandleMove move = handleMove(false);
+  const HandleMove move = handleMove(Stroke::kClosing);
   closeBelt();
   if (move != HandleMove::kArm) return;
   member().isFinish = true;
   play(attackRideSound_).thenLoop(attackRideLoopSound_);
 }
 
-HandleMove VostrelriverBelt::handleMove(bool isOpening) const {
-  return handleMoveOf(member().isHenshin, member().isFinish, isOpening);
+HandleMove VostrelriverBelt::handleMove(Stroke stroke) const {
+  return handleMoveOf({.isHenshin = member().isHenshin, .isFinish = member().isFinish}, stroke);
 }
 
 void VostrelriverBelt::openBelt() {
@@ -90,7 +90,7 @@ void VostrelriverBelt::closeBelt() {
 void VostrelriverBelt::playHenshinSound() {
   stopAllSounds();
   areaVostrelDriver().openDoors();
-  const HandleMove move = handleMove(true);
+  const HandleMove move = handleMove(Stroke::kOpening);
   member().isHenshin = true;
   if (move == HandleMove::kTransform) return playTransformation();
   if (move != HandleMove::kFinish) return;
@@ -125,7 +125,7 @@ std::string_view VostrelriverBelt::nextTap() const {
   if (slot().isEmpty() && member().unitName != unit::kWusral21) return "pick";
   if (!member().unitName.empty() || !slot().indriver) return label::kNone;
   if (isActiveZaiskbrir_ && stage().sound().voice()) return label::kNone;
-  switch (handleMove(!isActiveZaiskbrir_)) {
+  switch (handleMove(isActiveZaiskbrir_ ? Stroke::kClosing : Stroke::kOpening)) {
     case HandleMove::kTransform:
       return "transform";
     case HandleMove::kFinish:

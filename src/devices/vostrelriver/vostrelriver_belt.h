@@ -32,7 +32,7 @@ class VostrelriverBelt : public LeftCardClip<SecondaryBelt> {
   void setUp() override;
   void playSoundCard();
   // Decided for the tap and for the hint alike.
-  HandleMove handleMove(bool isOpening) const;
+  HandleMove handleMove(Stroke stroke) const;
   void openBelt();
   void closeBelt();
   void playHenshinSound();

@@ -83,7 +83,7 @@ FlagPair BomikuUnit::henshinFlagPair() const {
   const FlagPair engine = body().flags();
   if (!belt().isExistOneCardIndriver()) return engine;
   const FlagPair own = belt().ownFlags();
-  return {engine.isHenshin && own.isHenshin, engine.isFinish && own.isFinish};
+  return {.isHenshin = engine.isHenshin && own.isHenshin, .isFinish = engine.isFinish && own.isFinish};
 }
 
 // Here the belt waits for the unit's call, not for the card's own voice.

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "driver/flag_pair.h"
+#include "state/flag_pair.h"
 #include "state/toy_clip.h"
 
 namespace beltsim {
