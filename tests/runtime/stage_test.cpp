@@ -450,6 +450,23 @@ TEST_F(StageTest, AStallBringsNoBurstOfFramesOrTicks) {
   EXPECT_EQ(notes.size(), 32U);
 }
 
+TEST_F(StageTest, ACalledOffTimerRunsNoMoreAndLetsGoOfWhatItHeld) {
+  Timers& timers = stage.timers();
+  const auto held = std::make_shared<int>();
+  const Timers::Id dropped = timers.setTimeout(1s, [this, held] { write("dropped"); });
+  timers.setTimeout(1s, note("kept"));
+  Timers::Id tick{};
+  tick = timers.setInterval(300ms, [&] {
+    write("tick");
+    timers.cancel(tick);  // from its own turn
+  });
+  timers.cancel(dropped);
+  EXPECT_EQ(held.use_count(), 1);
+  wait(2s);
+  EXPECT_THAT(notes, ElementsAre("tick", "kept"));
+  EXPECT_EQ(timers.count(), 0U);
+}
+
 TEST_F(StageTest, AnErrorEndsOnlyItsHandler) {
   Probe& pad = add("Pad");
   pad.onTap([&] { pad.child("missing"); });
