@@ -1,13 +1,27 @@
 #include "runtime/timers.h"
 
+#include <algorithm>
+
 namespace beltsim {
 
-void Timers::setTimeout(Time delay, Callback callback) {
-  timers_.emplace(clock_.now() + delay, Timer{std::move(callback)});
+Timers::Id Timers::setTimeout(Time delay, Callback callback) {
+  return add(clock_.now() + delay, std::move(callback), std::nullopt);
 }
 
-void Timers::setInterval(Time period, Callback callback) {
-  timers_.emplace(clock_.now() + period, Timer{std::move(callback), period});
+Timers::Id Timers::setInterval(Time period, Callback callback) {
+  return add(clock_.now() + period, std::move(callback), period);
+}
+
+Timers::Id Timers::add(Time due, Callback callback, std::optional<Time> period) {
+  const Id id{++lastId_};
+  timers_.emplace(due, Timer{id, std::move(callback), period});
+  return id;
+}
+
+// The program keeps a few dozen timers at most, so a search costs less than an index would to keep.
+void Timers::cancel(Id id) {
+  const auto found = std::ranges::find(timers_, id, [](const auto& entry) { return entry.second.id; });
+  if (found != timers_.end()) timers_.erase(found);
 }
 
 std::optional<Timers::Callback> Timers::takeDue() {

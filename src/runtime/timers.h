@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,11 +13,15 @@ namespace beltsim {
 class Timers {
  public:
   using Callback = std::function<void()>;
+  // Names a timer, so that it can be called off.
+  enum class Id : std::uint64_t {};
 
   explicit Timers(const Clock& clock) : clock_(clock) {}
 
-  void setTimeout(Time delay, Callback callback);
-  void setInterval(Time period, Callback callback);
+  Id setTimeout(Time delay, Callback callback);
+  Id setInterval(Time period, Callback callback);
+  // Drops the timer and its callback. One that has already fired or been called off is let be.
+  void cancel(Id id);
 
   // The callback of the earliest timer that is due. An interval that has missed a turn skips it.
   std::optional<Callback> takeDue();
@@ -25,12 +30,16 @@ class Timers {
 
  private:
   struct Timer {
+    Id id;
     Callback callback;
     std::optional<Time> period;
   };
 
+  Id add(Time due, Callback callback, std::optional<Time> period);
+
   const Clock& clock_;
   std::multimap<Time, Timer> timers_;
+  std::uint64_t lastId_ = 0;
 };
 
 }  // namespace beltsim

@@ -17,6 +17,7 @@
 #include "bake/sound/sound_book.h"
 #include "bake/sound_jobs.h"
 #include "runtime/pack.h"
+#include "support/checked.h"
 
 namespace beltsim::studio {
 namespace {
@@ -90,7 +91,8 @@ TEST(Sound, ASilentOrClippedResultIsRefused) {
       {"a mechanism click level=14", "clipped"},
   };
   for (const auto& [table, complaint] : cases) {
-    EXPECT_THAT(jobsOf(table).front().make, ThrowsMessage<std::runtime_error>(HasSubstr(complaint))) << table;
+    EXPECT_THAT(firstOf(jobsOf(table)).make, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)))
+        << table;
   }
 }
 
@@ -140,7 +142,7 @@ TEST(Sound, AnEditRemakesTheSoundsThatHearItAndNoOthers) {
   const auto recipesWith = [](const std::string& pitch) {
     const auto jobs =
         jobsOf("voice v speaker=awb pitch=" + pitch + "\na chat \"Hi\" voice=v\nb mechanism click");
-    return std::pair(jobs[0].recipe, jobs[1].recipe);
+    return std::pair(itemOf(jobs, 0).recipe, itemOf(jobs, 1).recipe);
   };
   EXPECT_NE(recipesWith("100").first, recipesWith("101").first);
   EXPECT_EQ(recipesWith("100").second, recipesWith("101").second);

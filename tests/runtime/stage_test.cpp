@@ -11,6 +11,7 @@
 #include "backends/virtual/virtual_clock.h"
 #include "runtime/hit_test.h"
 #include "runtime/stage.h"
+#include "support/checked.h"
 
 namespace beltsim {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(StageTest, PlaysToTheEndOfALabelOrRoundItAndRestarts) {
   wait(966ms);
   EXPECT_EQ(movie.currentFrame(), 5);
   EXPECT_THAT(notes, ElementsAre("end"));
-  EXPECT_FLOAT_EQ(scene().back().colour.alpha, 0.5F);
+  EXPECT_FLOAT_EQ(lastOf(scene()).colour.alpha, 0.5F);
 
   movie.gotoAndPlay("round");
   wait(100ms);
@@ -251,7 +252,7 @@ TEST_F(StageTest, ReplacingTheFirstChildKeepsTheOrderAndFailsCleanly) {
 TEST_F(StageTest, AnOffsetAddsToWhereAClipStandsAndMovesNoTapArea) {
   Clip& spot = stage.top().addChild("Drift").child("spot");
   spot.onTap(note("tapped"));
-  const auto shownX = [this] { return scene().back().transform.tx; };
+  const auto shownX = [this] { return lastOf(scene()).transform.tx; };
   waitFrames(4);
   const float drifted = shownX();
   EXPECT_GT(drifted, 100);
@@ -267,10 +268,10 @@ TEST_F(StageTest, AnOffsetAddsToWhereAClipStandsAndMovesNoTapArea) {
 TEST_F(StageTest, AGlideAndAMotionComeToAStand) {
   stage.top().addChild("Panel");
   add("Movie").gotoAndStop("run");
-  EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+  EXPECT_FLOAT_EQ(lastOf(scene()).transform.tx, 0);
   wait(500ms);
   const Scene atRest = scene();
-  EXPECT_FLOAT_EQ(atRest.back().transform.tx, 100);
+  EXPECT_FLOAT_EQ(lastOf(atRest).transform.tx, 100);
   wait(100ms);
   EXPECT_EQ(scene(), atRest);
 }
@@ -279,13 +280,13 @@ TEST_F(StageTest, AWaitingMotionRunsOnlyWhenReplayed) {
   Clip& rig = stage.top().addChild("Rig");
   for (int frame = 0; frame < 6; ++frame) {
     wait(34ms);
-    EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+    EXPECT_FLOAT_EQ(lastOf(scene()).transform.tx, 0);
   }
   rig.gotoAndPlay(1);
   wait(100ms);
-  EXPECT_GT(scene().back().transform.tx, 15);
+  EXPECT_GT(lastOf(scene()).transform.tx, 15);
   wait(200ms);
-  EXPECT_FLOAT_EQ(scene().back().transform.tx, 0);
+  EXPECT_FLOAT_EQ(lastOf(scene()).transform.tx, 0);
 }
 
 TEST_F(StageTest, LiftedWordsArePaintedOverWhatFollowsThemUntilAClipThatCoversThem) {
@@ -296,7 +297,7 @@ TEST_F(StageTest, LiftedWordsArePaintedOverWhatFollowsThemUntilAClipThatCoversTh
                                    std::pair{"flare", 3}, std::pair{"dot", 4}, std::pair{"dot", 4},
                                    std::pair{"flare", 4}))
       << "the bar covers the first words, and the last are painted at the end";
-  EXPECT_TRUE(scene()[2].isLight) << "what is inside them keeps its own options";
+  EXPECT_TRUE(itemOf(scene(), 2).isLight) << "what is inside them keeps its own options";
 }
 
 // Eight frames ahead: what the playhead will place and what a motion will fade in, never past a stop.
@@ -448,6 +449,23 @@ TEST_F(StageTest, AStallBringsNoBurstOfFramesOrTicks) {
   EXPECT_THAT(notes, ElementsAre("tick", "frame"));
   wait(1s);
   EXPECT_EQ(notes.size(), 32U);
+}
+
+TEST_F(StageTest, ACalledOffTimerRunsNoMoreAndLetsGoOfWhatItHeld) {
+  Timers& timers = stage.timers();
+  const auto held = std::make_shared<int>();
+  const Timers::Id dropped = timers.setTimeout(1s, [this, held] { write("dropped"); });
+  timers.setTimeout(1s, note("kept"));
+  Timers::Id tick{};
+  tick = timers.setInterval(300ms, [&] {
+    write("tick");
+    timers.cancel(tick);  // from its own turn
+  });
+  timers.cancel(dropped);
+  EXPECT_EQ(held.use_count(), 1);
+  wait(2s);
+  EXPECT_THAT(notes, ElementsAre("tick", "kept"));
+  EXPECT_EQ(timers.count(), 0U);
 }
 
 TEST_F(StageTest, AnErrorEndsOnlyItsHandler) {

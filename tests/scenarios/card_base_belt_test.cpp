@@ -4,6 +4,7 @@
 #include "devices/geskedamrusher/geskedamrusher_voices.h"
 #include "runtime/text.h"
 #include "scenarios/player.h"
+#include "support/checked.h"
 
 namespace beltsim {
 namespace {
@@ -46,7 +47,7 @@ class CardBaseBelt : public testing::Test, protected Player {
       for (Heard* heard : {&push, &action}) heard->insert(heard->begin() + 1, "log " + origin);
     }
     EXPECT_EQ(tapAndListen(kCard), push);
-    EXPECT_EQ(rev().back(), key(loop) + " x999");
+    EXPECT_EQ(lastOf(rev()), key(loop) + " x999");
     EXPECT_EQ(tapAndListen(kAction), action);
   }
 
@@ -54,7 +55,7 @@ class CardBaseBelt : public testing::Test, protected Player {
 };
 
 TEST_F(CardBaseBelt, AFullUse) {
-  EXPECT_EQ(entry.back(), key("Start"));
+  EXPECT_EQ(lastOf(entry), key("Start"));
   pick(Side::kLeft, "jomkresexRB");
   EXPECT_THAT(tapAndListen(kAction), ElementsAre("stop", key("Attack")));
   EXPECT_THAT(rev(), ElementsAre("stop", key("Gokin")));
@@ -138,7 +139,7 @@ TEST_F(CardBaseBelt, AnyOtherCardIsVoicedByItsOrigin) {
 }
 
 TEST_F(CardBaseBelt, AnEmptyBaseIsVoicedByTheOriginOfItsLastCard) {
-  EXPECT_EQ(tapAndListen(kCard).back(), key("PushCard"));
+  EXPECT_EQ(lastOf(tapAndListen(kCard)), key("PushCard"));
   EXPECT_THAT(tapAndListen(kAction), ElementsAre("stop", testing::StartsWith("log")));
   EXPECT_THAT(tap(kFinish), IsEmpty());
 
@@ -154,14 +155,14 @@ TEST_F(CardBaseBelt, AnArmedFinisherOutlastsAnEject) {
   EXPECT_EQ(label(kCard), "none");
   EXPECT_EQ(label("areaForm"), "none");
   tap(kCard);
-  EXPECT_EQ(tapAndListen(kAction).back(), key("FenehundHenshin"));
+  EXPECT_EQ(lastOf(tapAndListen(kAction)), key("FenehundHenshin"));
   EXPECT_THAT(tap(kFinish), IsEmpty());
-  EXPECT_EQ(tapAndListen(kAction).back(), key("GeskedamBreak"));
+  EXPECT_EQ(lastOf(tapAndListen(kAction)), key("GeskedamBreak"));
 
   tap(kFinish);
   tap(kCard);
-  EXPECT_EQ(tapAndListen(kAction).back(), key("GeskedamBreak"));
-  EXPECT_EQ(tapAndListen(kAction).back(), key("Attack"));
+  EXPECT_EQ(lastOf(tapAndListen(kAction)), key("GeskedamBreak"));
+  EXPECT_EQ(lastOf(tapAndListen(kAction)), key("Attack"));
 }
 
 TEST_F(CardBaseBelt, BadTimingBreaksNothing) {

@@ -1,5 +1,6 @@
 #include "scenarios/looks.h"
 #include "scenarios/player.h"
+#include "support/checked.h"
 
 namespace beltsim {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ScanningBelt, AFinishLooksOtherThanATransformationFromItsFirstFrame) {
 }
 
 TEST_F(ScanningBelt, AFullUseWithBothCards) {
-  EXPECT_EQ(entry.back(), "bimjixriverSound");
+  EXPECT_EQ(lastOf(entry), "bimjixriverSound");
   pickFirst("meifrogoul");
   EXPECT_THAT(tapAndListen(kLever), ElementsAre("stop"));
   EXPECT_THAT(tapAndListen(kFirstSlot),
@@ -148,14 +149,14 @@ TEST_F(ScanningBelt, TheSequenceChoosesTheVoices) {
     SCOPED_TRACE(testing::PrintToString(row.cards));
     tap(kOut);
     scan(row.cards);
-    EXPECT_EQ(tapAndListen(kFirstSlot).back(), "bimjixriverLoop" + row.loop + "Sound x9999");
+    EXPECT_EQ(lastOf(tapAndListen(kFirstSlot)), "bimjixriverLoop" + row.loop + "Sound x9999");
     EXPECT_EQ(label("sequenceLamps"), row.lamps);
-    EXPECT_EQ(tapAndListen(kLever).back(), "bimjixriverHenshin" + row.henshin + "Sound");
-    EXPECT_EQ(armAndFire().back(), "bimjixriver" + row.finishers[0] + "Sound");
+    EXPECT_EQ(lastOf(tapAndListen(kLever)), "bimjixriverHenshin" + row.henshin + "Sound");
+    EXPECT_EQ(lastOf(armAndFire()), "bimjixriver" + row.finishers[0] + "Sound");
     pushSecond("lindbrovle", 3);
-    EXPECT_EQ(armAndFire().back(), "bimjixriver" + row.finishers[1] + "Sound");
+    EXPECT_EQ(lastOf(armAndFire()), "bimjixriver" + row.finishers[1] + "Sound");
     tap(kSecondSlot);
-    EXPECT_EQ(armAndFire().back(), "bimjixriver" + row.finishers[2] + "Sound");
+    EXPECT_EQ(lastOf(armAndFire()), "bimjixriver" + row.finishers[2] + "Sound");
   }
 }
 
@@ -164,7 +165,7 @@ TEST_F(ScanningBelt, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
   pushSecond("sliha", 2);
   pushSecond("blank", 1);
   EXPECT_THAT(tapAndListen(kSecondSlot), ElementsAre("stop", "bimjixriverDrainSound"));
-  EXPECT_EQ(tapAndListen(kLever).back(), "bimjixriverLeverScan2VaxmexbakLoopSound x9999");
+  EXPECT_EQ(lastOf(tapAndListen(kLever)), "bimjixriverLeverScan2VaxmexbakLoopSound x9999");
 
   // A new first card ends the armed finish and empties the second slot, but not the views inside.
   EXPECT_THAT(pick(Side::kLeft, "sliha"), testing::Contains("stop"));
@@ -172,13 +173,13 @@ TEST_F(ScanningBelt, PushesAddUpOverSecondCardsUntilTheNextTransformation) {
   EXPECT_EQ(label(kLever), "none");
   tap(kFirstSlot);
   tap(kFirstSlot);
-  EXPECT_EQ(tapAndListen(kLever).back(), "bimjixriverHenshinType1Sound");
+  EXPECT_EQ(lastOf(tapAndListen(kLever)), "bimjixriverHenshinType1Sound");
   pushSecond("sliha", 1);
-  EXPECT_EQ(armAndFire().back(), "bimjixriverBloodRainFinishSound");
+  EXPECT_EQ(lastOf(armAndFire()), "bimjixriverBloodRainFinishSound");
 
   tap("areaSelectCard2");
   tap("areaMenuList.okButton");
-  EXPECT_EQ(armAndFire().back(), "bimjixriverBimjixBreakingSound");
+  EXPECT_EQ(lastOf(armAndFire()), "bimjixriverBimjixBreakingSound");
 }
 
 TEST_F(ScanningBelt, TheBlowGrowsWithTheSecondCardsPushes) {
@@ -218,10 +219,10 @@ TEST_F(ScanningBelt, TheOutButtonLeavesAnEmptySlotThatStillTakesTaps) {
   EXPECT_EQ(label("areaLed"), "none");
 
   EXPECT_THAT(tapAndListen(kFirstSlot), ElementsAre("stop", "bimjixriverScanSound"));
-  EXPECT_EQ(tapAndListen(kFirstSlot).back(), "bimjixriverLoopType0Sound x9999");
-  EXPECT_EQ(tapAndListen(kLever).back(), "bimjixriverHenshinOtherSound");
+  EXPECT_EQ(lastOf(tapAndListen(kFirstSlot)), "bimjixriverLoopType0Sound x9999");
+  EXPECT_EQ(lastOf(tapAndListen(kLever)), "bimjixriverHenshinOtherSound");
   EXPECT_THAT(tap(kSecondSlot), IsEmpty());
-  EXPECT_EQ(armAndFire().back(), "bimjixriverBimjixBreakingSound");
+  EXPECT_EQ(lastOf(armAndFire()), "bimjixriverBimjixBreakingSound");
 }
 
 TEST_F(ScanningBelt, BadTimingBreaksNothing) {
@@ -238,7 +239,7 @@ TEST_F(ScanningBelt, BadTimingBreaksNothing) {
   EXPECT_THAT(afterSwitch, ElementsAre("stop", "bimjixriverSound"));
   scan({"sloxvokix"});
   tap(kFirstSlot);
-  EXPECT_EQ(tapAndListen(kLever).back(), "bimjixriverHenshinOtherSound");
+  EXPECT_EQ(lastOf(tapAndListen(kLever)), "bimjixriverHenshinOtherSound");
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 
 #include "scenarios/player.h"
 #include "shell/simulator_root.h"
+#include "shell/tap_effect.h"
 
 namespace beltsim {
+
+// So that a failure says where each ripple stands. Googletest finds it only in Point's own namespace.
+void PrintTo(const Point& point, std::ostream* out) {  // NOLINT(misc-use-internal-linkage)
+  *out << '(' << point.x << ", " << point.y << ')';
+}
+
 namespace {
 
 using testing::EndsWith;
@@ -26,8 +33,30 @@ class ShellTest : public testing::Test {
     return points;
   }
 
+  // Taps each point, with no time passing.
+  void tapAll(const std::vector<Point>& points) {
+    for (const Point point : points) replay.tap(point);
+  }
+
   Replay replay{bakedLibrary()};
 };
+
+// Points along rows that lie above the start screen's play button, each its own.
+std::vector<Point> spreadPoints(int count, float top) {
+  constexpr int kInARow = 90;
+  std::vector<Point> points;
+  points.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const int row = index / kInARow;
+    const int column = index % kInARow;
+    points.push_back({static_cast<float>(20 + (20 * column)), top + static_cast<float>(10 * row)});
+  }
+  return points;
+}
+
+std::vector<Point> newest(const std::vector<Point>& points, std::size_t count) {
+  return {points.end() - static_cast<std::ptrdiff_t>(count), points.end()};
+}
 
 TEST_F(ShellTest, ThePlayButtonAnswersFromFrame84) {
   EXPECT_EQ(say("wait 2766"), "ok\n");
@@ -50,6 +79,42 @@ TEST_F(ShellTest, EachTapLeavesItsOwnEffectFor400Ms) {
   EXPECT_EQ(tapEffects(), (std::vector<Point>{{1024, 800}}));
   say("wait 100");
   EXPECT_TRUE(tapEffects().empty());
+}
+
+TEST_F(ShellTest, AFloodLeavesOnlyTheNewestRipplesAndCallsOffTheTimersOfThoseItReplaced) {
+  constexpr std::size_t kMost = TapEffect::kMostAlive;
+  say("wait 9000");
+  const std::size_t timersBefore = replay.stage().timers().count();
+  const std::vector<Point> first = spreadPoints(200, 200);
+  tapAll(first);
+  EXPECT_EQ(tapEffects(), newest(first, kMost));
+  // The timers of those that these replace would fire while these are still shown.
+  EXPECT_EQ(say("wait 200"), "ok\n");
+  const std::vector<Point> second = spreadPoints(static_cast<int>(kMost) + 5, 400);
+  tapAll(second);
+  EXPECT_EQ(tapEffects(), newest(second, kMost));
+  EXPECT_EQ(replay.stage().timers().count(), timersBefore + kMost);
+  EXPECT_EQ(say("wait 399"), "ok\n");  // no error from a timer whose ripple has gone
+  EXPECT_EQ(tapEffects(), newest(second, kMost));
+  say("wait 1");
+  EXPECT_TRUE(tapEffects().empty());
+  EXPECT_EQ(replay.stage().timers().count(), timersBefore);
+}
+
+// Three quick fingers and more: a tap every 20 ms, each shown where it fell for all of its 400 ms.
+TEST_F(ShellTest, TapsAtAHumanPaceEachKeepTheirRippleForItsWholeLife) {
+  constexpr int kEvery = 20;
+  constexpr int kLife = 400;
+  say("wait 9000");
+  const std::vector<Point> points = spreadPoints(100, 200);
+  for (std::size_t tap = 0; tap < points.size(); ++tap) {
+    replay.tap(points[tap]);
+    const std::size_t alive = std::min<std::size_t>(tap + 1, kLife / kEvery);
+    ASSERT_EQ(tapEffects(),
+              newest({points.begin(), points.begin() + static_cast<std::ptrdiff_t>(tap) + 1}, alive))
+        << "after tap " << tap;
+    ASSERT_EQ(say("wait " + std::to_string(kEvery)), "ok\n");
+  }
 }
 
 TEST_F(ShellTest, TheProbeAsksEveryFourSecondsAndListensForTwo) {

@@ -2,6 +2,7 @@
 #include "runtime/clip_path.h"
 #include "runtime/hit_test.h"
 #include "scenarios/player.h"
+#include "support/checked.h"
 
 namespace beltsim {
 namespace {
@@ -143,7 +144,7 @@ class UnitRound : public Units, public testing::WithParamInterface<Round> {};
 TEST_P(UnitRound, IdlesTransformsArmsAndFinishes) {
   const Round& round = GetParam();
   equip(round.item, round.taps);
-  EXPECT_EQ(insertPair(round.left, round.right).back(), round.idleLoop + " x9999");
+  EXPECT_EQ(lastOf(insertPair(round.left, round.right)), round.idleLoop + " x9999");
   EXPECT_EQ(pull(), joined({"stop"}, round.transformation));
   EXPECT_EQ(label("areaLed"), round.ledAfterTransformation);
   EXPECT_EQ(pull(),
@@ -298,10 +299,10 @@ TEST_F(Units, RingChoosesModesByTurnsAndThenLinksOneFinish) {
   EXPECT_EQ(label("wingLeft"), "active");
   for (const Heard& expected : {charge, link, link}) EXPECT_EQ(tapAndListen("ringButton"), expected);
   pull();
-  EXPECT_EQ(pull().back(), "yilpaskeltBigBangNovaFinishSound");
+  EXPECT_EQ(lastOf(pull()), "yilpaskeltBigBangNovaFinishSound");
   EXPECT_EQ(tapAndListen("ringButton"), charge);
   pull();
-  EXPECT_EQ(pull().back(), "yilpaskeltNovaFinishSound");
+  EXPECT_EQ(lastOf(pull()), "yilpaskeltNovaFinishSound");
 }
 
 TEST_F(Units, BoosterSwitchesTheModeWithoutEndingTheTransformation) {
@@ -310,10 +311,10 @@ TEST_F(Units, BoosterSwitchesTheModeWithoutEndingTheTransformation) {
   pull();
   EXPECT_THAT(tapAndListen("boostLeft.activeButton"), ElementsAre("stop", "geskedamdriverSound"));
   EXPECT_EQ(label("gesFace"), "active");
-  EXPECT_EQ(pull().back(), "geskedamdriverFinishLoopSound x9999");
+  EXPECT_EQ(lastOf(pull()), "geskedamdriverFinishLoopSound x9999");
   EXPECT_THAT(tapAndListen("boostRight.activeButton"), ElementsAre("stop", "tregroufestulsainSound"));
   EXPECT_EQ(label("gesFace"), "none");
-  EXPECT_EQ(pull().back(), "tregroufestulsainFinishSound");
+  EXPECT_EQ(lastOf(pull()), "tregroufestulsainFinishSound");
 }
 
 TEST_F(Units, CreatureLocksTheSlotsUntilItHasDocked) {
@@ -336,12 +337,12 @@ TEST_F(Units, CreatureLocksTheSlotsUntilItHasDocked) {
 
 TEST_F(Units, CreatureCountsAllItsVoicesOnOneCounter) {
   attach(kRainbow);
-  EXPECT_EQ(tapTimes("urfaHead", 14).back(), "plonturfaUnitVoice14Sound");
+  EXPECT_EQ(lastOf(tapTimes("urfaHead", 14)), "plonturfaUnitVoice14Sound");
   EXPECT_THAT(tap("urfaHead"), ElementsAre("stop", "plonturfaUnitVoice1Sound"));
   tapTimes("urfaHead", 11);
   tapTimes("urfaActive", 2);
   EXPECT_THAT(tap("urfaHead"), IsEmpty()) << "the counter is past the docked cycle";
-  EXPECT_EQ(tapTimes("urfaHead", 11).back(), "plonturfaUnitIndriverVoice11Sound");
+  EXPECT_EQ(lastOf(tapTimes("urfaHead", 11)), "plonturfaUnitIndriverVoice11Sound");
   EXPECT_THAT(tap("urfaHead"), ElementsAre("plonturfaUnitIndriverVoice1Sound"));
 }
 
@@ -357,14 +358,14 @@ TEST_F(Units, ThreePatsArmOneRainbowFinishThatOutlivesTheUnit) {
                           "plonturfaUnitBuffFinish3Sound", "plonturfaUnitBuffFinish3LoopSound x9999"));
   tapAndListen(kUnitButton);
   arm();
-  EXPECT_EQ(pull().back(), "plonturfaUnitFinishTregroRainbowFeverSound");
-  EXPECT_EQ(tapTimes(kHandle, 2).back(), "plonturfaUnitFinishFeverSound");
+  EXPECT_EQ(lastOf(pull()), "plonturfaUnitFinishTregroRainbowFeverSound");
+  EXPECT_EQ(lastOf(tapTimes(kHandle, 2)), "plonturfaUnitFinishFeverSound");
 }
 
 TEST_F(Units, LineGoesStraightToAFinishWithOtherCards) {
   const Heard calls = {"stop", kChime, "tebenBomikuNameSound", "fisvlirkBomikuNameSound"};
   insertPair("teben", "fisvlirk");
-  EXPECT_EQ(attach(kLine).back(), "bomikuUnitLinerOnLoopSound x9999");
+  EXPECT_EQ(lastOf(attach(kLine)), "bomikuUnitLinerOnLoopSound x9999");
   EXPECT_EQ(pull(), joined(calls, {"bomikuUnitIronTregrounFinishSound"}));
   EXPECT_THAT(pull(), IsEmpty());
 
@@ -374,7 +375,7 @@ TEST_F(Units, LineGoesStraightToAFinishWithOtherCards) {
 
   EXPECT_THAT(tapAndListen("displayXtroultdil"), ElementsAre("stop", "bomikuUnitTroultdilOutSound"));
   EXPECT_EQ(pull(), joined(calls, {"bomikuUnitIronTregrounFinishSound"}));
-  EXPECT_EQ(pull().back(), "bomikuUnitFinishLoopSound x9999") << "losing the piece counts as transformed";
+  EXPECT_EQ(lastOf(pull()), "bomikuUnitFinishLoopSound x9999") << "losing the piece counts as transformed";
 }
 
 TEST_F(Units, LineThatHasTransformedIsArmedByASecondCard) {
@@ -384,8 +385,8 @@ TEST_F(Units, LineThatHasTransformedIsArmedByASecondCard) {
   EXPECT_THAT(insert(Side::kRight, "teben"),
               ElementsAre("tregroPushCardSound", "tebenNameSound", "tebenBomikuNameSound",
                           "bomikuUnitLinerOnSound", "stop", "bomikuUnitLinerOnLoopSound x9999"));
-  EXPECT_EQ(pull().back(), "bomikuUnitIronTregrounFinishSound");
-  EXPECT_EQ(pull().back(), "bomikuUnitFinishLoopSound x9999");
+  EXPECT_EQ(lastOf(pull()), "bomikuUnitIronTregrounFinishSound");
+  EXPECT_EQ(lastOf(pull()), "bomikuUnitFinishLoopSound x9999");
 }
 
 TEST_F(Units, LineCountsThreeVoiceListsOnOneCounterAndLocksItsLidUnderThePiece) {
@@ -398,7 +399,7 @@ TEST_F(Units, LineCountsThreeVoiceListsOnOneCounterAndLocksItsLidUnderThePiece) 
   tap("areaLid");
   EXPECT_EQ(label("areaLid"), "active");
 
-  EXPECT_EQ(tapTimes("activeButtonOver", 17).back(), "bomikuTroultdilVoice17Sound");
+  EXPECT_EQ(lastOf(tapTimes("activeButtonOver", 17)), "bomikuTroultdilVoice17Sound");
   tap("displayXtroultdil");
   EXPECT_THAT(tapTimes("activeButtonOver", 3),
               ElementsAre("bomikuVoice1Sound", "bomikuVoice2Sound", "bomikuVoice3Sound"));

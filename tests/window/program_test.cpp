@@ -14,6 +14,7 @@
 #include "runtime/audio_device.h"
 #include "runtime/sound_factory.h"
 #include "scenarios/player.h"
+#include "support/checked.h"
 #include "support/eventually.h"
 
 namespace beltsim {
@@ -38,7 +39,7 @@ double brightnessOf(const Shot& shot) {
 std::vector<float> lastPassageOf(const std::string& key) {
   Recording recording(*bakedLibrary().sound(key + std::string(kSoundClassSuffix)));
   std::span<const float> samples = recording.samples(0, recording.length());
-  while (std::abs(samples.back()) < 0.02F) samples = samples.first(samples.size() - 1);
+  while (std::abs(lastOf(samples)) < 0.02F) samples = samples.first(samples.size() - 1);
   // As the mixer sends it out, turned down by its gain.
   std::vector<float> passage(samples.end() - kSampleRate / 100, samples.end());
   for (float& sample : passage) sample *= kMixGain;
