@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -42,13 +43,15 @@ class BakeRun : public testing::Test {
   Job picture(const std::string& name, const std::string& recipe) {
     return job(AssetKind::kPicture, name, recipe);
   }
+  Job table(const std::string& name) { return job(AssetKind::kClipSheet, name, "# the clips of " + name); }
 
-  // Returns how many of the jobs had to be made.
+  // Returns how many of the jobs had to be made, and keeps what the bake said in `progress_`.
   int bake(const std::vector<Job>& jobs, const std::string& soundCode = "1") {
     made_ = 0;
     std::ostringstream progress;
     const BakeCache cache(cache_, {{AssetKind::kSound, soundCode}, {AssetKind::kPicture, "art"}});
     writeLibrary(library_, jobs, runJobs(jobs, cache, 2, progress));
+    progress_ = progress.str();
     return made_;
   }
 
@@ -57,6 +60,7 @@ class BakeRun : public testing::Test {
   const fs::path library_ = folder_.path() / "library";
   const fs::path pack_ = library_ / "library.pack";
   std::atomic<int> made_ = 0;
+  std::string progress_;
 };
 
 TEST_F(BakeRun, MakesOnlyWhatHasANewRecipeOrNewCode) {
@@ -136,6 +140,28 @@ TEST_F(BakeRun, RefusesACacheThatCannotBeWrittenBeforeMakingAnything) {
       },
       ThrowsMessage<BakeError>(HasSubstr(cache_.string() + ": cannot be written: Not a directory")));
   EXPECT_EQ(made_, 0);
+}
+
+// The clip tables are made every time and are not kept, so they are said apart from the assets, whose count
+// says what has changed; the progress counts the assets alone.
+TEST_F(BakeRun, SaysTheClipTablesApartFromTheAssetsToMake) {
+  std::vector<Job> jobs = {table("shell"), table("driver")};
+  for (int index = 0; index < 100; ++index) jobs.push_back(sound(std::to_string(index), "recipe"));
+  const auto linesOf = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 100 to make, and the 2 clip tables",
+                                              "bake: 50 of 100", "bake: 100 of 100"));
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 0 to make, and the 2 clip tables"));
+  jobs.back() = sound("99", "another recipe");
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 1 to make, and the 2 clip tables"));
 }
 
 TEST(BakeThreads, FollowTheBuildsParallelLevelOrUseEveryCore) {
