@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// Root may write where others may not, so the failures are those that nobody is spared.
-TEST(BakeFiles, AWriteThatFailsSaysWhereAndWhy) {
+// Root may read and write where others may not, so the failures are those that nobody is spared.
+TEST(BakeFiles, AReadOrAWriteThatFailsSaysWhereAndWhy) {
   const ScratchFolder folder;
   folder.write("plain", "a file, not a folder");
   const std::vector<std::uint8_t> bytes = {'w', 'e', 'b', 'p'};
@@ -28,6 +28,12 @@ TEST(BakeFiles, AWriteThatFailsSaysWhereAndWhy) {
     std::string message;
   };
   std::vector<Case> cases = {
+      {"a read of a folder", [&] { readFile(folder.path()); },
+       folder.path().string() + ": cannot be read: Is a directory"},
+      {"a read of what is not there", [&] { readFile(folder.path() / "missing.svg"); },
+       (folder.path() / "missing.svg").string() + ": cannot be read: No such file or directory"},
+      {"a folder under a file", [&] { refuseUnwritableFolder(underAFile.parent_path() / "art"); },
+       underAFile.parent_path().string() + ": cannot be written: Not a directory"},
       {"under a file", [&] { updateFile(underAFile, bytes); },
        underAFile.string() + ": cannot be written: Not a directory"},
       {"a name too long for a draft", [&] { updateFile(longName, bytes); },
@@ -41,6 +47,14 @@ TEST(BakeFiles, AWriteThatFailsSaysWhereAndWhy) {
     EXPECT_THAT(tried.write, ThrowsMessage<BakeError>(HasSubstr(tried.message))) << tried.what;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no draft is left behind";
+}
+
+// A folder that is not there yet is tried where it would be made, and trying it makes nothing.
+TEST(BakeFiles, AFolderIsTriedWhereItWouldBeMadeAndNothingIsLeft) {
+  const ScratchFolder folder;
+  refuseUnwritableFolder(folder.path() / "library/art/belt");
+  refuseUnwritableFolder(folder.path());
+  EXPECT_EQ(fs::directory_iterator(folder.path()), fs::directory_iterator());
 }
 
 }  // namespace

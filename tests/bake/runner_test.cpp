@@ -1,25 +1,39 @@
 #include "bake/runner.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "bake/child_process.h"
 #include "bake/files.h"
 #include "bake/library_writer.h"
 #include "bake/scratch_folder.h"
+#include "runtime/pack.h"
 
 namespace beltsim {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+std::vector<fs::path> draftsIn(const fs::path& folder) {
+  std::vector<fs::path> drafts;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".part") drafts.push_back(entry.path());
+  }
+  return drafts;
+}
 
 class BakeRun : public testing::Test {
  protected:
@@ -42,14 +56,25 @@ class BakeRun : public testing::Test {
   Job picture(const std::string& name, const std::string& recipe) {
     return job(AssetKind::kPicture, name, recipe);
   }
+  Job table(const std::string& name) { return job(AssetKind::kClipSheet, name, "# the clips of " + name); }
 
-  // Returns how many of the jobs had to be made.
+  // Returns how many of the jobs had to be made, and keeps what the bake said in `progress_`.
   int bake(const std::vector<Job>& jobs, const std::string& soundCode = "1") {
     made_ = 0;
     std::ostringstream progress;
     const BakeCache cache(cache_, {{AssetKind::kSound, soundCode}, {AssetKind::kPicture, "art"}});
-    writeLibrary(library_, jobs, runJobs(jobs, cache, 2, progress));
+    bakeLibrary(library_, jobs, cache, 2, progress);
+    progress_ = progress.str();
     return made_;
+  }
+
+  // How many jobs a bake made, and what it said if it was refused.
+  std::string outcomeOf(const std::vector<Job>& jobs) {
+    try {
+      return "made " + std::to_string(bake(jobs));
+    } catch (const BakeError& error) {
+      return "made " + std::to_string(made_) + ": " + error.what();
+    }
   }
 
   ScratchFolder folder_;
@@ -57,6 +82,7 @@ class BakeRun : public testing::Test {
   const fs::path library_ = folder_.path() / "library";
   const fs::path pack_ = library_ / "library.pack";
   std::atomic<int> made_ = 0;
+  std::string progress_;
 };
 
 TEST_F(BakeRun, MakesOnlyWhatHasANewRecipeOrNewCode) {
@@ -128,14 +154,121 @@ TEST_F(BakeRun, NamesEveryRefusedAssetAndLeavesTheLibraryAsItWas) {
   EXPECT_EQ(bake({sound("a", "new")}), 0) << "the good work of a refused bake is kept";
 }
 
-TEST_F(BakeRun, RefusesACacheThatCannotBeWrittenBeforeMakingAnything) {
-  std::ofstream(cache_) << "a file, not a folder";
-  EXPECT_THAT(
-      [&] {
-        bake({sound("a", "one"), picture("b", "two")});
-      },
-      ThrowsMessage<BakeError>(HasSubstr(cache_.string() + ": cannot be written: Not a directory")));
-  EXPECT_EQ(made_, 0);
+// Every folder that the bake writes is tried before anything is made, and one that cannot be written is
+// refused in one line, with the system's reason: the cache, the library and each folder in it, whether or not
+// it holds anything yet. Root writes past the permissions, so a read-only mount is what stops everyone.
+TEST_F(BakeRun, RefusesAFolderThatItCannotWriteBeforeMakingAnything) {
+  const std::vector jobs = {sound("a", "one"), picture("belt/lid", "two"), picture("belt/strap", "three")};
+  for (const fs::path& taken : {cache_, library_}) {
+    std::ofstream(taken) << "a file, not a folder";
+    EXPECT_EQ(outcomeOf(jobs), "made 0: " + taken.string() + ": cannot be written: Not a directory");
+    fs::remove(taken);
+  }
+  for (const fs::path& mounted : {cache_, library_, library_ / "sounds", library_ / "art/belt"}) {
+    SCOPED_TRACE(mounted.string());
+    fs::remove_all(cache_);
+    fs::remove_all(library_);
+    fs::create_directories(mounted);
+    const ChildEnd end = inChild([&] {
+      seeReadOnly({mounted});
+      return outcomeOf(jobs);
+    });
+    if (end.unarranged) GTEST_SKIP() << "no read-only folder can be arranged here: " << end.said;
+    EXPECT_EQ(end.said, "made 0: " + mounted.string() + ": cannot be written: Read-only file system");
+  }
+}
+
+// A bake that is killed while it writes the pack leaves a draft of it, which the next bake removes. Here the
+// limit on the size of a file kills it, once the cache and the sounds are written.
+TEST_F(BakeRun, RemovesTheDraftsThatAKilledBakeLeft) {
+  const std::vector jobs = {sound("a", std::string(3000, 'a')), sound("b", std::string(3000, 'b'))};
+  const ChildEnd end = inChild([&] {
+    const rlimit small{4096, 4096};
+    const rlimit none{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0 || ::setrlimit(RLIMIT_CORE, &none) != 0) {
+      throw Unarranged("no limit on the size of a file");
+    }
+    bake(jobs);
+    return std::string("not killed");
+  });
+  if (end.unarranged) GTEST_SKIP() << end.said;
+  ASSERT_EQ(end.signal, SIGXFSZ) << end.said;
+  const std::vector<fs::path> left = draftsIn(library_);
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(left[0].parent_path(), library_);
+  EXPECT_THAT(left[0].filename().string(), testing::StartsWith("library.pack."));
+
+  EXPECT_EQ(bake(jobs), 0);
+  EXPECT_THAT(draftsIn(library_), IsEmpty());
+  const std::string pack = readFile(pack_);
+  EXPECT_EQ(Pack::read({reinterpret_cast<const std::uint8_t*>(pack.data()), pack.size()}).sounds.size(), 2);
+}
+
+// Whatever keeps an entry from being read, it is made again, and the bake goes on. Root reads past the
+// permissions, so the child that reads a file that nobody may read gives up that right.
+TEST_F(BakeRun, MakesAgainACacheEntryThatCannotBeRead) {
+  const Job made = picture("a", "a small picture");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    bool keepsToPermissions = false;
+  };
+  const Case cases[] = {
+      {"a folder in its place",
+       [](const fs::path& entry) {
+         fs::remove(entry);
+         fs::create_directories(entry / "inside");
+       }},
+      {"a link to itself",
+       [](const fs::path& entry) {
+         fs::remove(entry);
+         fs::create_symlink(entry.filename(), entry);
+       }},
+      {"a file that nobody may read", [](const fs::path& entry) { fs::permissions(entry, fs::perms::none); },
+       true},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    fs::remove_all(cache_);
+    bake({made});
+    const std::string whole = readFile(pack_);
+    tried.damage(fs::directory_iterator(cache_)->path());
+
+    if (tried.keepsToPermissions) {
+      const ChildEnd end = inChild([&] {
+        keepToPermissions();
+        return outcomeOf({made});
+      });
+      if (end.unarranged) GTEST_SKIP() << end.said;
+      EXPECT_EQ(end.said, "made 1");
+    } else {
+      EXPECT_EQ(outcomeOf({made}), "made 1");
+    }
+    EXPECT_EQ(readFile(pack_), whole);
+    EXPECT_EQ(outcomeOf({made}), "made 0") << "the entry made again is kept";
+  }
+}
+
+// The clip tables are made every time and are not kept, so they are said apart from the assets, whose count
+// says what has changed; the progress counts the assets alone.
+TEST_F(BakeRun, SaysTheClipTablesApartFromTheAssetsToMake) {
+  std::vector<Job> jobs = {table("shell"), table("driver")};
+  for (int index = 0; index < 100; ++index) jobs.push_back(sound(std::to_string(index), "recipe"));
+  const auto linesOf = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 100 to make, and the 2 clip tables",
+                                              "bake: 50 of 100", "bake: 100 of 100"));
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 0 to make, and the 2 clip tables"));
+  jobs.back() = sound("99", "another recipe");
+  bake(jobs);
+  EXPECT_THAT(linesOf(progress_), ElementsAre("bake: 100 assets, 1 to make, and the 2 clip tables"));
 }
 
 TEST(BakeThreads, FollowTheBuildsParallelLevelOrUseEveryCore) {

@@ -91,16 +91,16 @@ BakeCache::BakeCache(std::filesystem::path folder, std::map<AssetKind, std::stri
   std::error_code why;
   std::filesystem::create_directories(folder_, why);
   if (why) throw BakeError(folder_.string() + ": cannot be written: " + why.message());
+  refuseUnwritableFolder(folder_);
 }
 
 std::optional<Baked> BakeCache::find(const Job& job) const {
   if (!codeHashes_.contains(job.kind)) return std::nullopt;
-  const std::filesystem::path file = entryFor(job);
-  if (!std::filesystem::exists(file)) return std::nullopt;
-
-  // A power cut can leave an entry short, and a disk can change a byte. It is then made again.
-  const std::string entry = readFile(file);
-  if (entry.size() < kHashLength) return std::nullopt;
+  // An entry that is not there, or cannot be read for whatever reason, is made again; and so is one that a
+  // power cut left short, or in which a disk changed a byte.
+  std::error_code why;
+  const std::string entry = readFile(entryFor(job), why);
+  if (why || entry.size() < kHashLength) return std::nullopt;
   const std::string_view body = std::string_view(entry).substr(kHashLength);
   if (std::string_view(entry).substr(0, kHashLength) != sha256(body)) return std::nullopt;
   Baked baked = bakedOf(body);
@@ -114,7 +114,14 @@ void BakeCache::keep(const Job& job, const Baked& baked) const {
   const std::string hash = sha256(body);
   std::vector<std::uint8_t> entry(hash.begin(), hash.end());
   entry.insert(entry.end(), body.begin(), body.end());
-  updateFile(entryFor(job), entry);
+  const std::filesystem::path file = entryFor(job);
+  // A file cannot take the place of a folder. One that stands where an entry belongs is damage, as no name
+  // of an entry is ever given to anything else.
+  std::error_code unknown;
+  if (std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::directory) {
+    std::filesystem::remove_all(file, unknown);
+  }
+  updateFile(file, entry);
 }
 
 std::filesystem::path BakeCache::entryFor(const Job& job) const {

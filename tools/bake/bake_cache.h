@@ -14,7 +14,8 @@ namespace beltsim {
 class BakeCache {
  public:
   // `codeHashes` tells one version of the code that makes a kind from the next. A kind without a hash is
-  // made anew every time. Makes the folder, and throws BakeError with the reason when it cannot.
+  // made anew every time. Makes the folder, and throws BakeError with the reason when it cannot make it or
+  // write in it.
   BakeCache(std::filesystem::path folder, std::map<AssetKind, std::string> codeHashes);
 
   std::optional<Baked> find(const Job& job) const;

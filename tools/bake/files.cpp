@@ -1,13 +1,14 @@
 #include "bake/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <fstream>
+#include <cstdlib>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "bake/job.h"
@@ -45,11 +46,36 @@ std::error_code write(const fs::path& file, std::span<const std::uint8_t> bytes)
 }  // namespace
 
 std::string readFile(const fs::path& file) {
-  const std::ifstream in(file, std::ios::binary);
-  if (!in) throw BakeError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  std::error_code why;
+  std::string text = readFile(file, why);
+  if (why) throw BakeError(file.string() + ": cannot be read: " + why.message());
+  return text;
+}
+
+std::string readFile(const fs::path& file, std::error_code& why) {
+  why.clear();
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    why = lastError();
+    return {};
+  }
+  std::string text;
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) == 0 && facts.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(facts.st_size));
+  }
+  // A folder opens, and says what it is only when it is read.
+  std::array<char, 1 << 16> buffer{};
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) why = lastError();
+    if (got <= 0) break;
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  if (why) return {};
+  return text;
 }
 
 void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
@@ -59,7 +85,9 @@ void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
 void updateFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::error_code unknown;
-  if (fs::file_size(file, unknown) == content.size() && readFile(file) == content) return;
+  if (fs::file_size(file, unknown) == content.size() && readFile(file, unknown) == content && !unknown) {
+    return;
+  }
 
   std::error_code why;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), why);
@@ -73,6 +101,22 @@ void updateFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
     fs::remove(draft, unknown);
     refuseWrite(file, why);
   }
+}
+
+void refuseUnwritableFolder(const fs::path& folder) {
+  fs::path place = folder;
+  std::error_code why;
+  while (!fs::exists(place, why) && !why && place.has_relative_path()) {
+    place = place.has_parent_path() ? place.parent_path() : fs::path(".");
+  }
+  if (why) refuseWrite(place, why);
+  // Only a file made there tells for certain: a look at the permissions passes root, and misses a read-only
+  // mount and a disk that has no room for one more file.
+  std::string probe = (place / "probe.XXXXXX.part").string();
+  const int descriptor = ::mkostemps(probe.data(), std::string_view(".part").size(), O_CLOEXEC);
+  if (descriptor < 0) refuseWrite(place, lastError());
+  ::close(descriptor);
+  ::unlink(probe.c_str());
 }
 
 std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extension) {

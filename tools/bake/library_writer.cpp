@@ -2,14 +2,28 @@
 
 #include <algorithm>
 #include <set>
+#include <system_error>
 
 #include "bake/files.h"
+#include "bake/runner.h"
 #include "runtime/library.h"
 
 namespace beltsim {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The folders where people can look at the assets of a kind.
+struct LookedAt {
+  AssetKind kind;
+  const char* folder;
+  const char* extension;
+};
+constexpr LookedAt kSounds{AssetKind::kSound, "sounds", ".opus"};
+constexpr LookedAt kArt{AssetKind::kPicture, "art", ".webp"};
+
+// What updateFile writes first, and a killed bake leaves behind.
+constexpr const char* kDraft = ".part";
 
 Pack packOf(std::span<const Job> jobs, std::span<const Baked> results) {
   Pack pack;
@@ -36,14 +50,15 @@ Pack packOf(std::span<const Job> jobs, std::span<const Baked> results) {
 }
 
 // Makes a folder hold one file for each asset, and no other.
-void mirror(const fs::path& folder, const char* extension, const auto& assets, auto name, auto bytes) {
+void mirror(const fs::path& library, const LookedAt& kind, const auto& assets, auto name, auto bytes) {
+  const fs::path folder = library / kind.folder;
   std::set<fs::path> wanted;
   for (const auto& asset : assets) {
-    const fs::path file = folder / (std::string(asset.*name) + extension);
+    const fs::path file = folder / (std::string(asset.*name) + kind.extension);
     updateFile(file, asset.*bytes);
     wanted.insert(file);
   }
-  for (const char* leftOver : {extension, ".part"}) {
+  for (const char* leftOver : {kind.extension, kDraft}) {
     for (const fs::path& file : filesUnder(folder, leftOver)) {
       if (!wanted.contains(file)) fs::remove(file);
     }
@@ -62,10 +77,35 @@ void checkClips(const Pack& pack) {
 void writeLibrary(const fs::path& folder, std::span<const Job> jobs, std::span<const Baked> results) {
   const Pack pack = packOf(jobs, results);
   checkClips(pack);
-  mirror(folder / "sounds", ".opus", pack.sounds, &SoundAsset::key, &SoundAsset::opus);
-  mirror(folder / "art", ".webp", pack.pictures, &Picture::name, &Picture::webp);
+  mirror(folder, kSounds, pack.sounds, &SoundAsset::key, &SoundAsset::opus);
+  mirror(folder, kArt, pack.pictures, &Picture::name, &Picture::webp);
+  // A bake that was killed while it wrote the pack left its draft beside it.
+  std::error_code unknown;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
+    if (entry.is_regular_file(unknown) && entry.path().extension() == kDraft) fs::remove(entry.path());
+  }
   // Last, since the build takes the pack as the sign that the bake is done.
   updateFile(folder / "library.pack", pack.write());
+}
+
+void refuseUnwritableLibrary(const fs::path& folder, std::span<const Job> jobs) {
+  std::set<fs::path> folders = {folder, folder / kSounds.folder, folder / kArt.folder};
+  for (const Job& job : jobs) {
+    for (const LookedAt& kind : {kSounds, kArt}) {
+      if (job.kind == kind.kind) {
+        folders.insert((folder / kind.folder / (job.name + kind.extension)).parent_path());
+      }
+    }
+  }
+  // A folder comes before those in it, so that a library that cannot be written is named, and not the first
+  // folder in it.
+  for (const fs::path& each : folders) refuseUnwritableFolder(each);
+}
+
+void bakeLibrary(const fs::path& folder, std::span<const Job> jobs, const BakeCache& cache, unsigned threads,
+                 std::ostream& progress) {
+  refuseUnwritableLibrary(folder, jobs);
+  writeLibrary(folder, jobs, runJobs(jobs, cache, threads, progress));
 }
 
 }  // namespace beltsim

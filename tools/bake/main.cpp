@@ -45,16 +45,16 @@ std::vector<Job> allJobs() {
   return jobs;
 }
 
-void bakeLibrary(const std::filesystem::path& output, const std::filesystem::path& cacheFolder) {
+void bakeAll(const std::filesystem::path& output, const std::filesystem::path& cacheFolder) {
   const std::vector<Job> jobs = allJobs();
   const BakeCache cache(cacheFolder, {{AssetKind::kPicture, kArtCode}, {AssetKind::kSound, kSoundCode}});
   // The build passes its own limit on, so that the bake shares the machine as the compiler does.
   const unsigned threads = threadsFor(std::getenv("CMAKE_BUILD_PARALLEL_LEVEL"));
-  writeLibrary(output, jobs, runJobs(jobs, cache, threads, std::cout));
+  bakeLibrary(output, jobs, cache, threads, std::cout);
 }
 
 void run(const std::vector<std::string>& arguments) {
-  if (arguments.size() == 3 && arguments[0] == "library") return bakeLibrary(arguments[1], arguments[2]);
+  if (arguments.size() == 3 && arguments[0] == "library") return bakeAll(arguments[1], arguments[2]);
   if (arguments.size() == 1 && arguments[0] == "lines") {
     return studio::writeLines(std::filesystem::path(kAssets) / "sounds", registryKeys(), std::cout);
   }

@@ -78,15 +78,26 @@ std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, un
   inParallel(jobs, toDo, threads,
              [&](std::size_t index) { results[index] = cache.find(jobs[index]).value_or(Baked{}); });
   std::erase_if(toDo, [&](std::size_t index) { return !results[index].bytes.empty(); });
-  progress << "bake: " << jobs.size() << " assets, " << toDo.size() << " to make\n" << std::flush;
 
-  const std::size_t step = std::max<std::size_t>(toDo.size() / kProgressLines, 50);
+  // The clip tables are taken as they are written, every time, and not kept: they are counted apart, so that
+  // the assets to make are those that have changed.
+  const auto isTable = [&](std::size_t index) { return jobs[index].kind == AssetKind::kClipSheet; };
+  const auto tables = static_cast<std::size_t>(std::ranges::count_if(toDo, isTable));
+  const std::size_t assets = toDo.size() - tables;
+  const auto allTables =
+      static_cast<std::size_t>(std::ranges::count(jobs, AssetKind::kClipSheet, &Job::kind));
+  progress << "bake: " << jobs.size() - allTables << " assets, " << assets << " to make";
+  if (tables > 0) progress << ", and the " << tables << (tables == 1 ? " clip table" : " clip tables");
+  progress << '\n' << std::flush;
+
+  const std::size_t step = std::max<std::size_t>(assets / kProgressLines, 50);
   std::size_t done = 0;
   std::mutex progressMutex;
   inParallel(jobs, toDo, threads, [&](std::size_t index) {
     results[index] = make(jobs[index], cache);
+    if (isTable(index)) return;
     const std::scoped_lock lock(progressMutex);
-    if (++done % step == 0) progress << "bake: " << done << " of " << toDo.size() << '\n' << std::flush;
+    if (++done % step == 0) progress << "bake: " << done << " of " << assets << '\n' << std::flush;
   });
   return results;
 }
