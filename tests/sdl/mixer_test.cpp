@@ -8,9 +8,63 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <thread>
 
 #include "backends/sdl/speaker.h"
 #include "support/eventually.h"
+
+namespace {
+
+thread_local int* openHeapCount = nullptr;  // of the calling thread, while it is counted
+
+void countHeapCall() {
+  if (openHeapCount != nullptr) ++*openHeapCount;
+}
+
+}  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+// Every allocation and free passes through the sanitizer's allocator, operator new and delete too.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                                         void (*freed)(const volatile void*));
+[[maybe_unused]] const int kHeapHooks =
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { countHeapCall(); },
+                                              [](const volatile void*) { countHeapCall(); });
+#else
+// Otherwise this program takes the C library's allocator over, which operator new and delete call.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-inconsistent-declaration-parameter-name)
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* memory);
+
+void* malloc(std::size_t size) {
+  countHeapCall();
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+  countHeapCall();
+  return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) {
+  countHeapCall();
+  return __libc_realloc(memory, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+  countHeapCall();
+  return __libc_memalign(alignment, size);
+}
+void free(void* memory) {
+  if (memory != nullptr) countHeapCall();
+  __libc_free(memory);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-inconsistent-declaration-parameter-name)
+#endif
 
 namespace beltsim {
 namespace {
@@ -18,6 +72,7 @@ namespace {
 using Signal = std::vector<float>;
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr float kLevel = 0.8F;
@@ -89,6 +144,16 @@ Signal decodedByReference(const SoundAsset& sound) {
 Signal decoded(Recording& recording) {
   const std::span<const float> samples = recording.samples(0, recording.length());
   return {samples.begin(), samples.end()};
+}
+
+// The heap calls that the calling thread makes while it runs `act`.
+template <typename Act>
+int heapCallsIn(Act&& act) {
+  int count = 0;
+  openHeapCount = &count;
+  act();
+  openHeapCount = nullptr;
+  return count;
 }
 
 float peak(std::span<const float> signal) {
@@ -178,6 +243,51 @@ TEST_F(MixerTest, AStopIsQuickButDoesNotClick) {
   render(8);
   EXPECT_LT(largestStep(heard), kSmoothStep);
   EXPECT_EQ(peak(std::span(heard).last(kBlockSamples)), 0);
+}
+
+TEST_F(MixerTest, RenderingNeitherAllocatesNorFreesAcrossAStartAnEndAndAStop) {
+  const Tone brief(1000);
+  const Tone lengthy(3 * kSampleRate);  // of several pages
+  Signal buffer(8 * kBlockSamples);
+  const auto renderFor = [&](std::size_t samples) {
+    return heapCallsIn([&] {
+      for (std::size_t done = 0; done < samples; done += buffer.size()) mixer.render(buffer);
+    });
+  };
+  // Each sound has one playback, so that its recording goes with the end of it.
+  EXPECT_GT(heapCallsIn([&] { mixer.play(1, brief.asset, 2); }), 0) << "the UI thread makes the voice";
+  mixer.play(2, lengthy.asset, 1);
+  EXPECT_EQ(renderFor(kSampleRate), 0) << "over the start, the loop's turn and the end of 1";
+  mixer.stop(2);
+  EXPECT_EQ(renderFor(kSampleRate / 10), 0) << "over the stop";
+  mixer.play(3, lengthy.asset, 1);
+  mixer.stopAll();
+  EXPECT_EQ(renderFor(kSampleRate / 10), 0) << "over a start that is stopped at once";
+  EXPECT_THAT(ends(), ElementsAre(1));
+}
+
+// The sound card's thread renders all the time, while this one starts sounds and takes their ends.
+TEST(MixerThreads, EveryStartReachesTheMixAndEveryEndComesBackInTurn) {
+  constexpr PlaybackId kStarts = 2000;
+  const Tone tone(300);
+  Mixer mixer;
+  const std::jthread card([&mixer](const std::stop_token& closing) {
+    std::array<float, 4 * kBlockSamples> buffer{};
+    while (!closing.stop_requested()) mixer.render(buffer);
+  });
+  std::vector<PlaybackId> ends;
+  const auto takeEnds = [&] {
+    while (const auto id = mixer.takeEnded()) ends.push_back(*id);
+    return ends.size() >= kStarts;
+  };
+  for (PlaybackId id = 0; id < kStarts; ++id) {
+    mixer.play(id, tone.asset, 1);
+    takeEnds();
+  }
+  ASSERT_TRUE(eventually(takeEnds));
+  std::vector<PlaybackId> started(kStarts);
+  std::iota(started.begin(), started.end(), 0);
+  EXPECT_THAT(ends, ElementsAreArray(started));
 }
 
 TEST(Recording, DecodesToTheSampleAsTheCodecsOwnLibraryDoes) {
