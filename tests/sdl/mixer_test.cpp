@@ -266,6 +266,17 @@ TEST_F(MixerTest, RenderingNeitherAllocatesNorFreesAcrossAStartAnEndAndAStop) {
   EXPECT_THAT(ends(), ElementsAre(1));
 }
 
+// Arithmetic on them takes many times as long, and the audio thread has a deadline.
+TEST_F(MixerTest, SamplesTooSmallForFullPrecisionComeOutAsSilence) {
+  constexpr int kLowestHeaderGain = -32768;  // -128 dB: what the codec makes of silence, at 1e-40
+  const Tone quiet(kSampleRate / 10, {.level = 0, .headerGain = kLowestHeaderGain});
+  ASSERT_TRUE(std::ranges::any_of(decodedByReference(quiet.asset),
+                                  [](float sample) { return std::fpclassify(sample) == FP_SUBNORMAL; }));
+  mixer.play(1, quiet.asset, 1);
+  render(kSampleRate / 10 / kBlockSamples);
+  EXPECT_THAT(heard, Each(0.0F));
+}
+
 // The sound card's thread renders all the time, while this one starts sounds and takes their ends.
 TEST(MixerThreads, EveryStartReachesTheMixAndEveryEndComesBackInTurn) {
   constexpr PlaybackId kStarts = 2000;

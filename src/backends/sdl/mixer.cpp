@@ -2,11 +2,32 @@
 
 #include <algorithm>
 
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
+
 namespace beltsim {
 namespace {
 
 constexpr float kFadeSeconds = 0.005F;
 constexpr float kFadeStep = 1 / (kFadeSeconds * kSampleRate);
+
+// While it lives, the thread's arithmetic takes numbers too small for full precision as zero. On them it
+// is many times slower, and the codec's near-silence falls among them once a gain turns it down.
+class DenormalsAsZero {
+ public:
+#ifdef __SSE__
+  DenormalsAsZero() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | kFlushToZero | kDenormalsAreZero); }
+  ~DenormalsAsZero() { _mm_setcsr(saved_); }
+  DenormalsAsZero(const DenormalsAsZero&) = delete;
+  DenormalsAsZero& operator=(const DenormalsAsZero&) = delete;
+
+ private:
+  static constexpr unsigned kFlushToZero = 0x8000;
+  static constexpr unsigned kDenormalsAreZero = 0x0040;
+  unsigned saved_;
+#endif
+};
 
 }  // namespace
 
@@ -38,6 +59,7 @@ std::optional<PlaybackId> Mixer::takeEnded() {
 }
 
 bool Mixer::render(std::span<float> out) {
+  const DenormalsAsZero denormalsAsZero;
   Voice** last = &mixing_;
   while (*last != nullptr) last = &(*last)->next;
   *last = starting_.takeAll();
