@@ -59,7 +59,9 @@ std::optional<PlaybackId> Mixer::takeEnded() {
 }
 
 bool Mixer::render(std::span<float> out) {
+  // For each buffer, and put back after it, so that a thread that renders is left as it was.
   const DenormalsAsZero denormalsAsZero;
+  // The new voices go after those already mixing: all are added up in the order started.
   Voice** last = &mixing_;
   while (*last != nullptr) last = &(*last)->next;
   *last = starting_.takeAll();

@@ -33,7 +33,7 @@ constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
 
 std::uint32_t littleEndian(std::span<const std::uint8_t> bytes) {
   std::uint32_t value = 0;
-  for (const std::uint8_t byte : bytes | std::views::reverse) value = value << 8 | byte;
+  for (const std::uint8_t byte : bytes | std::views::reverse) value = (value << 8) | byte;
   return value;
 }
 
@@ -46,7 +46,7 @@ bool isIntact(std::span<const std::uint8_t> page) {
   std::uint32_t crc = 0;
   for (std::size_t i = 0; i < page.size(); ++i) {
     const std::uint8_t byte = i >= kChecksumAt && i < kChecksumAt + 4 ? 0 : page[i];
-    crc = crc << 8 ^ kCrcTable[(crc >> 24 ^ byte) & 0xFF];
+    crc = (crc << 8) ^ kCrcTable[((crc >> 24) ^ byte) & 0xFF];
   }
   return crc == littleEndian(page.subspan(kChecksumAt, 4));
 }
