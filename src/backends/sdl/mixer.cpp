@@ -65,11 +65,10 @@ bool Mixer::render(std::span<float> out) {
   Voice** last = &mixing_;
   while (*last != nullptr) last = &(*last)->next;
   *last = starting_.takeAll();
-  bool hasReturned = false;
   for (; out.size() >= kBlockSamples; out = out.subspan(kBlockSamples)) {
-    std::ranges::copy(limiter_.pass(mixBlock(hasReturned)), out.begin());
+    std::ranges::copy(limiter_.pass(mixBlock()), out.begin());
   }
-  return hasReturned;
+  return !returned_.isEmpty();
 }
 
 std::shared_ptr<Recording> Mixer::recordingOf(const SoundAsset& sound) {
@@ -90,7 +89,7 @@ void Mixer::letGoOfReturned() {
   }
 }
 
-Block Mixer::mixBlock(bool& hasReturned) {
+Block Mixer::mixBlock() {
   Block block{};
   for (Voice** link = &mixing_; *link != nullptr;) {
     Voice& voice = **link;
@@ -102,7 +101,6 @@ Block Mixer::mixBlock(bool& hasReturned) {
     voice.hasEnded = voice.samplesLeft == 0 && !voice.isStopped;
     *link = voice.next;
     returned_.put(voice);
-    hasReturned = true;
   }
   return block;
 }

@@ -26,7 +26,7 @@ class Mixer : public AudioDevice {
   std::optional<PlaybackId> takeEnded() override;
 
   // Fills `out`, a whole number of blocks, always from the same thread. It neither allocates nor frees.
-  // Returns whether it has handed back a playback, ended or stopped, for takeEnded() to let go.
+  // Returns whether it has handed back playbacks, ended or stopped, that takeEnded() has yet to let go.
   bool render(std::span<float> out);
 
  private:
@@ -48,6 +48,7 @@ class Mixer : public AudioDevice {
    public:
     void put(Voice& voice);
     Voice* takeAll();
+    bool isEmpty() const { return last_.load(std::memory_order_relaxed) == nullptr; }
 
    private:
     std::atomic<Voice*> last_ = nullptr;  // linked back to the first
@@ -55,7 +56,7 @@ class Mixer : public AudioDevice {
 
   std::shared_ptr<Recording> recordingOf(const SoundAsset& sound);
   void letGoOfReturned();
-  Block mixBlock(bool& hasReturned);
+  Block mixBlock();
 
   // Only the UI thread uses these. It owns every voice until the sound card's thread has handed it back.
   std::map<const std::uint8_t*, std::weak_ptr<Recording>> recordings_;
