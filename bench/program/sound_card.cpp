@@ -57,7 +57,7 @@ void SoundCard::pull(const std::stop_token& closing) {
 }
 
 void SoundCard::noteStarts(Time position) {
-  const Time heldByLimiter = timeOfSamples(kBlockSamples);
+  const Time heldByLimiter = timeOfSamples(Limiter::kLookAhead);
   for (const Start& start : std::exchange(starts_, {})) {
     ends_[start.id] = position + start.length;
     if (start.tap) answers_.add(clock_.now() + heldByLimiter - *start.tap);

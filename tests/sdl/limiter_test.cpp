@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -123,6 +124,25 @@ TEST(Limiter, AQuietMixPassesUnchangedButLaterAndTheLevelComesBackAfterABurst) {
   const auto end = static_cast<std::size_t>(kBurstAt + kBurstSeconds * kSampleRate);
   EXPECT_LT(gainFrom(end), 0.8) << "not at once after the burst";
   EXPECT_NEAR(gainFrom(end + kSampleRate / 5), 1, 1e-4) << "but within a fifth of a second";
+}
+
+// What a fault upstream could give: with one of them the mix went silent for good, or carried it on.
+TEST(Limiter, ABrokenSampleGoesOutAsSilenceAndLeavesTheLevelAlone) {
+  using Limits = std::numeric_limits<float>;
+  constexpr std::size_t kBrokenAt = 1000;
+  for (const float broken : {Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), Limits::max()}) {
+    SCOPED_TRACE(broken);
+    Signal signal(kSampleRate / 2);
+    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] = static_cast<float>(0.5 * tone(60, i));
+    signal[kBrokenAt] = broken;
+    Limiter limiter;
+    const Signal out = limited(signal, limiter);
+    Signal expected(signal.begin(), signal.end() - Limiter::kLookAhead);
+    expected[kBrokenAt] = 0;
+    const auto heard = std::span(out).subspan(Limiter::kLookAhead);
+    EXPECT_EQ(std::ranges::mismatch(heard, expected).in1 - heard.begin(), expected.size())
+        << "where the first sample differs";
+  }
 }
 
 }  // namespace

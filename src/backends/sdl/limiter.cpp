@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace beltsim {
 namespace {
@@ -12,6 +13,9 @@ constexpr float kAim = Limiter::kCeiling * 0.9999F;
 // Gain won back per sample once the peaks are past: 30 dB a second, so 6 dB in 200 ms, slow enough not
 // to distort a bass note.
 constexpr float kRecovery = 1.000072F;
+// Louder than this, a sample would need a gain too small to be held in full precision, which the audio
+// thread takes as zero, and zero never recovers.
+constexpr float kLoudest = kAim / (2 * std::numeric_limits<float>::min());
 
 }  // namespace
 
@@ -31,6 +35,8 @@ Block Limiter::pass(const Block& next) {
 // window saw it, so neither is that mean; and it moves from one sample to the next by a window's share
 // of a change at most.
 float Limiter::step(float sample) {
+  // Not a sound but a fault upstream: silence, rather than a mix turned down for good or passed on as NaN.
+  if (std::isnan(sample) || std::abs(sample) > kLoudest) sample = 0;
   const float magnitude = std::abs(sample);
   const float needed = neededOverWindow(magnitude > kAim ? kAim / magnitude : 1);
   held_ = std::min({needed, held_ * kRecovery, 1.0F});

@@ -14,7 +14,7 @@ using Block = std::array<float, kBlockSamples>;
 // before it lets it out, and by then it has eased the level down along a straight line, so that not
 // even the first sample of a sudden peak passes the ceiling and the turn is too slow to be heard as a
 // click. The level comes back slowly once the peaks are past. A mix that is quiet enough passes
-// unchanged, only later.
+// unchanged, only later. A sample that is not a number, or too loud for any gain, goes out as silence.
 class Limiter {
  public:
   static constexpr float kCeiling = 0.97F;

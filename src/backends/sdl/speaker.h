@@ -15,8 +15,8 @@ class Speaker final : public Mixer {
   // 10.7 ms: the longest that a new sound waits for the mixer, and so the usual gap within a chain.
   static constexpr Uint16 kBufferSamples = 8 * kBlockSamples;
 
-  // `wake` is called from the device's thread when a playback has ended. Throws std::runtime_error when
-  // there is no device.
+  // `wake` is called from the device's thread when a playback has ended or been stopped, for the mixer to
+  // take it back. Throws std::runtime_error when there is no device.
   explicit Speaker(std::function<void()> wake);
   ~Speaker() override;
 
