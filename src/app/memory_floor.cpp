@@ -3,7 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <thread>
+
+#include "backends/sdl/crew.h"
 
 namespace beltsim {
 namespace {
@@ -28,7 +29,7 @@ std::optional<std::string> tooLittleMemory(std::uint64_t limitBytes, unsigned co
 std::optional<std::string> tooLittleMemory() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  return tooLittleMemory(limit.rlim_cur, std::thread::hardware_concurrency());
+  return tooLittleMemory(limit.rlim_cur, usableCores());
 }
 
 }  // namespace beltsim

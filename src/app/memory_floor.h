@@ -11,7 +11,7 @@ namespace beltsim {
 // that cannot start, a GL driver that cannot load, a crash.
 std::optional<std::string> tooLittleMemory(std::uint64_t limitBytes, unsigned cores);
 
-// The same for this process's own limit, on this machine.
+// The same for this process's own limit, on the cores that it may use.
 std::optional<std::string> tooLittleMemory();
 
 }  // namespace beltsim
