@@ -263,18 +263,19 @@ TEST_F(TextureCacheTest, EachPictureThatCannotBeShownIsNamedOnce) {
   first.picture.name = "first";
   MadePicture second(100, 100, kGlass);
   second.picture.name = "second";
+  std::atomic<int> tries = 0;
   TextureCache cache(kNoPictures, *this, clock, TextureCache::kDefaultBudget,
-                     {.decodeWebP = [](const std::uint8_t*, std::size_t, WebPDecoderConfig*) {
+                     {.decodeWebP = [&tries](const std::uint8_t*, std::size_t, WebPDecoderConfig*) {
+                       ++tries;
                        return VP8_STATUS_OUT_OF_MEMORY;
                      }});
   const Sprite both[] = {{&first.picture}, {&second.picture}};
   cache.prepare(both, 1);
-  for (int retry = 0; retry < 4; ++retry) {
+  for (int each = 1; each <= 4; ++each) {
     clock.pass(2s);
-    cache.advance();
-    ASSERT_TRUE(eventually([&cache] {
+    ASSERT_TRUE(eventually([&] {
       cache.advance();
-      return cache.nextDue() != Time::max();
+      return tries >= 2 * (each + 1);
     }));
   }
   EXPECT_THAT(lines,
