@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "backends/sdl/crew.h"
-
 namespace beltsim {
 namespace {
 
@@ -29,7 +27,7 @@ std::optional<std::string> tooLittleMemory(std::uint64_t limitBytes, unsigned co
 std::optional<std::string> tooLittleMemory() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  return tooLittleMemory(limit.rlim_cur, usableCores());
+  return tooLittleMemory(limit.rlim_cur);
 }
 
 }  // namespace beltsim

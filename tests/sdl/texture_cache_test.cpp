@@ -228,7 +228,7 @@ TEST_F(TextureCacheTest, APictureWhoseDecodingFailsIsTriedAgainAfterLongerPauses
     EXPECT_EQ(widthOf(show(cache, sprite)), 300);
     EXPECT_EQ(decoder.tries, status ? 4 : 1) << "tried once a pause";
     EXPECT_THAT(lines, testing::ElementsAre("Cannot decode card (" + std::string(told) +
-                                            "): trying again while it is on screen"))
+                                            "): trying again while it is shown"))
         << "told once";
     EXPECT_EQ(cache.bytes(), 300 * 435 * 4) << "what was off screen has made room";
   }

@@ -180,7 +180,7 @@ TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
   if (decoded.textures.empty()) {
     if (named_.insert(decoded.picture).second) {
       log_.write("Cannot decode " + std::string(decoded.picture->name) + " (" + std::string(decoded.failure) +
-                 "): trying again while it is on screen");
+                 "): trying again while it is shown");
     }
     entry.retryAt = clock_.now() + pauseAfter(++entry.failures);
     failed_.push_back(decoded.picture);
