@@ -5,7 +5,6 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <optional>
 #include <thread>
 
 #include "backends/virtual/virtual_clock.h"

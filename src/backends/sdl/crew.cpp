@@ -10,8 +10,9 @@ namespace beltsim {
 unsigned usableCores() {
   cpu_set_t cores;
   // A machine of more than 1,024 cores does not fit the set, and is taken as it is.
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
     return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+  }
   return std::max(std::thread::hardware_concurrency(), 1U);
 }
 
