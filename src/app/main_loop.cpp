@@ -18,16 +18,19 @@ bool spoilsPicture(const SDL_Event& event) {
 
 }  // namespace
 
-MainLoop::MainLoop(Stage& stage, Window& window, const Clock& clock)
+MainLoop::MainLoop(Stage& stage, Window& window, const Clock& clock, DecoderTools decoding)
     : stage_(stage),
       window_(window),
       clock_(clock),
-      painter_(window.renderer(), stage.library().pack().pictures, stage.log()) {
+      painter_(window.renderer(), stage.library().pack().pictures, stage.log(), clock, std::move(decoding)) {
   paintIfChanged();
 }
 
 bool MainLoop::turn(Time wakeBy) {
-  sleepUntil(std::min(wakeBy, stage_.nextDue()));
+  Time due = std::min(wakeBy, stage_.nextDue());
+  // A picture to be tried again waits, like the painting, while the window is hidden.
+  if (window_.isShowing()) due = std::min(due, painter_.nextDue());
+  sleepUntil(due);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
     handle(event);

@@ -13,7 +13,8 @@ namespace beltsim {
 // the picture would differ.
 class MainLoop {
  public:
-  MainLoop(Stage& stage, Window& window, const Clock& clock);
+  // A test may make the decoding of pictures fail.
+  MainLoop(Stage& stage, Window& window, const Clock& clock, DecoderTools decoding = {});
 
   // Sleeps, at the latest until `wakeBy`, then handles what has happened and paints. Returns false
   // once the program has been asked to end.

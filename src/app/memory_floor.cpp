@@ -3,23 +3,27 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace beltsim {
 namespace {
 
 constexpr std::uint64_t kMegabyte = 1 << 20;
-// The program, its libraries and its heap, and then about three threads to a core (drawing, decoding, the
-// GL driver's), each with a stack of 8 MB. A 15-core machine cannot start its threads under 700 MB; from
-// about 740 MB it shows every picture, since one that finds no memory is decoded again once another has
-// made room. Above that, this leaves some room to spare.
-constexpr std::uint64_t kFixedNeed = 416 * kMegabyte;
-constexpr std::uint64_t kNeedPerCore = 24 * kMegabyte;
+// The program, its libraries and its heap, and then threads with a stack of 8 MB each: on each of the first
+// eight cores that the process may use, one that draws, one that decodes and one that libwebp lends it, and
+// on every core one of the GL driver's. The least limits at which a card page came whole, at 25 MB apart,
+// were 400 MB on one core, 450 on three, 500 on four, 625 on eight and 750 on fifteen; just below, the
+// threads could not start, or pictures stayed away. This leaves about 30 MB to spare above those.
+constexpr std::uint64_t kFixedNeed = 408 * kMegabyte;
+constexpr std::uint64_t kNeedPerCore = 32 * kMegabyte;
+constexpr unsigned kCoresWithDecoders = 8;
+constexpr std::uint64_t kNeedPerFurtherCore = 16 * kMegabyte;
 
 }  // namespace
 
 std::optional<std::string> tooLittleMemory(std::uint64_t limitBytes, unsigned cores) {
-  const std::uint64_t need = kFixedNeed + kNeedPerCore * std::max(1U, cores);
+  cores = std::max(1U, cores);
+  const unsigned further = cores - std::min(cores, kCoresWithDecoders);
+  const std::uint64_t need = kFixedNeed + kNeedPerCore * (cores - further) + kNeedPerFurtherCore * further;
   if (limitBytes >= need) return std::nullopt;
   return "Too little memory to start: the limit is " + std::to_string(limitBytes / kMegabyte) + " MB, and " +
          std::to_string(need / kMegabyte) + " MB are needed";
@@ -28,7 +32,7 @@ std::optional<std::string> tooLittleMemory(std::uint64_t limitBytes, unsigned co
 std::optional<std::string> tooLittleMemory() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  return tooLittleMemory(limit.rlim_cur, std::thread::hardware_concurrency());
+  return tooLittleMemory(limit.rlim_cur);
 }
 
 }  // namespace beltsim

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/stderr_log.h"
+#include "app/steady_clock.h"
 #include "backends/sdl/window.h"
 #include "display/virtual_display.h"
 #include "support/made_picture.h"
@@ -22,7 +23,7 @@ class PainterTest : public testing::TestWithParam<const char*> {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", GetParam(), 1);
     window.emplace();
-    painter.emplace(window->renderer(), std::span<const Picture>(), log);
+    painter.emplace(window->renderer(), std::span<const Picture>(), log, clock);
   }
 
   std::uint32_t pixel(int x, int y) {
@@ -34,6 +35,7 @@ class PainterTest : public testing::TestWithParam<const char*> {
 
   VirtualDisplay display;
   StderrLog log;
+  SteadyClock clock;
   std::optional<Window> window;
   std::optional<Painter> painter;
 };

@@ -18,7 +18,7 @@ constexpr int kHeight = static_cast<int>(kStageHeight);
 constexpr std::uint32_t kOpaque = 0xff000000;
 
 void decodeInto(const Picture& picture, const Pixels& pixels) {
-  if (decodePicture(picture, pixels) != Decoding::kDone) {
+  if (decodePicture(picture, pixels) != VP8_STATUS_OK) {
     throw std::runtime_error("cannot decode " + std::string(picture.name));
   }
 }

@@ -1,11 +1,22 @@
 #include "backends/sdl/crew.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace beltsim {
 
-unsigned usefulThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 8U); }
+unsigned usableCores() {
+  cpu_set_t cores;
+  // A machine of more than 1,024 cores does not fit the set, and is taken as it is.
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+    return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+  }
+  return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+unsigned usefulThreadCount() { return std::clamp(usableCores(), 2U, 8U); }
 
 Crew::Crew() {
   while (threads_.size() + 1 < usefulThreadCount()) threads_.emplace_back(std::bind_front(&Crew::help, this));

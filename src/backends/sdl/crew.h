@@ -8,6 +8,8 @@
 
 namespace beltsim {
 
+// The cores that this process may run on, which may be fewer than the machine has (`taskset`). At least one.
+unsigned usableCores();
 // How many threads it pays to spread work over.
 unsigned usefulThreadCount();
 

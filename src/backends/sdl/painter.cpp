@@ -1,5 +1,7 @@
 #include "backends/sdl/painter.h"
 
+#include <utility>
+
 #include "backends/sdl/cpu_canvas.h"
 #include "backends/sdl/gpu_canvas.h"
 
@@ -13,8 +15,11 @@ std::unique_ptr<Canvas> canvasFor(SDL_Renderer& renderer) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, std::span<const Picture> pictures, Log& log)
-    : renderer_(renderer), textures_(pictures, log), canvas_(canvasFor(renderer)) {}
+Painter::Painter(SDL_Renderer& renderer, std::span<const Picture> pictures, Log& log, const Clock& clock,
+                 DecoderTools tools)
+    : renderer_(renderer),
+      textures_(pictures, log, clock, TextureCache::kDefaultBudget, std::move(tools)),
+      canvas_(canvasFor(renderer)) {}
 
 void Painter::paint(const Scene& scene, const Viewport& viewport) {
   textures_.prepare(scene, viewport.scale());

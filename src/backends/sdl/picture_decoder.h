@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "backends/sdl/texture.h"
+#include "backends/webp/decode_picture.h"
 #include "runtime/assets.h"
 #include "runtime/mailbox.h"
 
@@ -13,21 +15,24 @@ namespace beltsim {
 
 struct DecodedPicture {
   const Picture* picture = nullptr;
-  // The size that was asked for, then as many as were asked for, each half the one before. None if the file
-  // is damaged, or if there was no memory for it.
+  // The size that was asked for, then as many as were asked for, each half the one before. None if the
+  // decoding failed.
   std::vector<Texture> textures;
-  // Worth asking for again, when some memory may have come free.
-  bool isShortOfMemory = false;
+  // Why there are none, in a few words.
+  std::string_view failure;
+};
+
+// Where the pixels go and what decodes them: the real ones, unless a test wants them to fail.
+struct DecoderTools {
+  std::function<Bitmap(int width, int height)> makeBitmap = beltsim::makeBitmap;
+  WebPDecoding decodeWebP = WebPDecode;
 };
 
 // Turns pictures into pixels, on all cores at once.
 class PictureDecoder {
  public:
-  // Where the pixels go: makeBitmap(), unless a test wants memory to run out.
-  using BitmapMaker = std::function<Bitmap(int width, int height)>;
-
   // `wake` is called from a decoding thread when a picture is ready.
-  explicit PictureDecoder(std::function<void()> wake, BitmapMaker makeBitmap = beltsim::makeBitmap);
+  explicit PictureDecoder(std::function<void()> wake, DecoderTools tools = {});
 
   void request(const Picture& picture, int width, int halvings = 0) {
     jobs_.post({&picture, width, halvings});
@@ -48,7 +53,7 @@ class PictureDecoder {
   std::vector<Texture> withHalves(Bitmap bitmap, int halvings) const;
 
   std::function<void()> wake_;
-  BitmapMaker makeBitmap_;
+  DecoderTools tools_;
   Mailbox<Job> jobs_;
   Mailbox<DecodedPicture> results_;
   std::vector<std::jthread> threads_;

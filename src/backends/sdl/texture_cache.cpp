@@ -1,6 +1,7 @@
 #include "backends/sdl/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -29,14 +30,24 @@ constexpr int kHalvingsWhenShrinking = 2;
 // A large picture not shown whole for longer than a transformation and its finish last belongs to another
 // screen (or to one that has not been visited since the start), and makes room like any other.
 constexpr std::int64_t kSparedFrames = 300;
+// A decoding fails for want of memory whatever libwebp calls it, since its state is allocated as it goes.
+// Memory often comes free within a frame or two, as other pictures are decoded or make room; when it does
+// not, the pauses grow, so that a picture that stays short costs next to nothing.
+constexpr Time kFirstPause = std::chrono::milliseconds(50);
+constexpr Time kLongestPause = std::chrono::seconds(2);
 
 int pixelCount(const Picture* picture) { return picture->pixelWidth * picture->pixelHeight; }
 
+Time pauseAfter(int failures) {
+  const int doublings = std::min(failures - 1, 8);
+  return std::min(kFirstPause * (1 << doublings), kLongestPause);
+}
+
 }  // namespace
 
-TextureCache::TextureCache(std::span<const Picture> pictures, Log& log, std::size_t budget,
-                           PictureDecoder::BitmapMaker makeBitmap)
-    : log_(log), budget_(budget), decoder_(wakeUiThread, std::move(makeBitmap)) {
+TextureCache::TextureCache(std::span<const Picture> pictures, Log& log, const Clock& clock,
+                           std::size_t budget, DecoderTools tools)
+    : log_(log), clock_(clock), budget_(budget), decoder_(wakeUiThread, std::move(tools)) {
   for (const Picture& picture : pictures) {
     if (pixelCount(&picture) >= kLargePicturePixels) toDecodeAhead_.push_back(&picture);
   }
@@ -54,10 +65,10 @@ void TextureCache::prepare(std::span<const Sprite> sprites, float scale) {
     entry.lastFrame = frame_;
     if (drawn >= restingWidth(*sprite.picture) * kWholeShare) entry.lastWholeFrame = frame_;
   }
-  // A frame waits for its pictures, but not for memory.
+  // A frame waits for its pictures, but not for one that has failed before.
   for (const Sprite& sprite : sprites) {
     const Entry& entry = entries_.at(sprite.picture);
-    while (entry.isDecoding && entry.ladder.empty() && !entry.isShort) accept(decoder_.await());
+    while (entry.isDecoding && entry.ladder.empty() && entry.failures == 0) accept(decoder_.await());
   }
   makeRoom();
 }
@@ -78,12 +89,21 @@ bool TextureCache::advance() {
   bool isSharper = false;
   while (auto decoded = decoder_.take()) {
     const Entry& entry = accept(std::move(*decoded));
-    isSharper |= entry.lastFrame == frame_ && !entry.isShort;
+    isSharper |= entry.lastFrame == frame_ && entry.failures == 0;
   }
   makeRoom();
-  askAgain();
+  retry();
   if (decoding_ == 0 && frame_ > 0) decodeAhead();
   return isSharper;
+}
+
+Time TextureCache::nextDue() const {
+  Time due = Time::max();
+  for (const Picture* picture : failed_) {
+    const auto found = entries_.find(picture);
+    if (found != entries_.end() && found->second.isWaiting()) due = std::min(due, found->second.retryAt);
+  }
+  return due;
 }
 
 float TextureCache::restingWidth(const Picture& picture) const { return picture.bounds.width * scale_; }
@@ -106,7 +126,7 @@ int TextureCache::widthToDecode(const Picture& picture, float drawnWidth) const 
 
 TextureCache::Entry& TextureCache::request(const Picture& picture, float drawnWidth) {
   Entry& entry = entries_[&picture];
-  if (entry.isDecoding || entry.isShort) return entry;
+  if (entry.isDecoding || entry.failures > 0) return entry;
   const int width = widthToDecode(picture, drawnWidth);
   if (width > entry.requestedWidth) {
     entry.requestedWidth = width;
@@ -125,16 +145,31 @@ void TextureCache::ask(Entry& entry, const Picture& picture, int width, int halv
   ++decoding_;
 }
 
-// The decoder has paused before it told of each, so this does not go round and round while memory is short.
-void TextureCache::askAgain() {
-  if (toAskAgain_.empty()) return;
-  // What is not on screen gives its memory back, however little of the budget it takes.
-  makeRoom(0);
-  for (const Picture* picture : toAskAgain_) {
-    Entry& entry = entries_.at(picture);
-    ask(entry, *picture, entry.askedWidth, entry.askedHalvings);
-  }
-  toAskAgain_.clear();
+void TextureCache::retry() {
+  const Time now = clock_.now();
+  const auto isDueOnScreen = [this, now](const Picture* picture) {
+    const auto found = entries_.find(picture);
+    if (found == entries_.end()) return false;
+    const Entry& entry = found->second;
+    return entry.isWaiting() && entry.retryAt <= now && entry.lastFrame == frame_;
+  };
+  // Before a picture on screen is tried again, what is not on screen gives its memory back, however little
+  // of the budget it takes.
+  if (std::ranges::any_of(failed_, isDueOnScreen)) makeRoom(0);
+  std::erase_if(failed_, [&](const Picture* picture) {
+    const auto found = entries_.find(picture);
+    if (found == entries_.end() || !found->second.isWaiting()) return true;
+    Entry& entry = found->second;
+    if (entry.retryAt > now) return false;
+    if (entry.lastFrame != frame_) {
+      // No longer wanted: asked for afresh, should it come back.
+      bytes_ -= entry.ladder.bytes();
+      entries_.erase(found);
+    } else {
+      ask(entry, *picture, entry.askedWidth, entry.askedHalvings);
+    }
+    return true;
+  });
 }
 
 // Sizes narrower than the narrowest at hand join them; a wider one takes their place.
@@ -142,19 +177,18 @@ TextureCache::Entry& TextureCache::accept(DecodedPicture decoded) {
   Entry& entry = entries_.at(decoded.picture);
   entry.isDecoding = false;
   --decoding_;
-  if (decoded.isShortOfMemory) {
-    if (!std::exchange(entry.isShort, true) && shortCount_++ == 0) {
-      log_.write("No memory to decode " + std::string(decoded.picture->name) +
-                 ": trying again until there is");
+  if (decoded.textures.empty()) {
+    if (named_.insert(decoded.picture).second) {
+      log_.write("Cannot decode " + std::string(decoded.picture->name) + " (" + std::string(decoded.failure) +
+                 "): trying again while it is shown");
     }
-    toAskAgain_.push_back(decoded.picture);
+    entry.retryAt = clock_.now() + pauseAfter(++entry.failures);
+    failed_.push_back(decoded.picture);
     return entry;
   }
-  if (std::exchange(entry.isShort, false)) --shortCount_;
+  entry.failures = 0;
   bytes_ -= entry.ladder.bytes();
-  if (decoded.textures.empty()) {
-    // Damaged: what there is stays.
-  } else if (entry.ladder.empty() || decoded.textures.front().width() > entry.ladder.smallest()) {
+  if (entry.ladder.empty() || decoded.textures.front().width() > entry.ladder.smallest()) {
     entry.ladder = TextureLadder(std::move(decoded.textures));
   } else {
     entry.ladder.addSmaller(std::move(decoded.textures));
@@ -185,7 +219,7 @@ void TextureCache::makeRoom(std::size_t budget) {
   if (bytes_ <= budget) return;
   std::vector<const Picture*> unseen;
   for (const auto& [picture, entry] : entries_) {
-    if (entry.lastFrame != frame_ && !entry.isDecoding && !entry.isShort) unseen.push_back(picture);
+    if (entry.lastFrame != frame_ && !entry.isDecoding) unseen.push_back(picture);
   }
   std::ranges::sort(unseen, {}, [this](const Picture* picture) {
     const Entry& entry = entries_.at(picture);
