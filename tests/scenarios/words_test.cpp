@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
+#include "replay/reach.h"
 #include "runtime/text.h"
 #include "scenarios/player.h"
 
@@ -431,6 +436,31 @@ TEST(Words, TheNamesOfTheCardsInTheMenuStandTwentyFourUnitsTallInCapitals) {
 TEST(Words, NoArtIsDrawnOverAHintOrItsPlate) { EXPECT_THAT(walked().covered, IsEmpty()); }
 
 TEST(Words, NothingOfAScreenIsDrawnOverAPopUpOrTheNotice) { EXPECT_THAT(walked().overFront, IsEmpty()); }
+
+// The help counts the weapons in words, as a number that the chooser's tiles must bear out.
+TEST(Words, TheHelpCountsTheWeaponsThatTheChooserOffers) {
+  Player player;
+  player.tap("displayHenshinWeapon");
+  player.wait(400);
+  const auto offered =
+      std::ranges::count_if(reachableControls(player.replay().stage().top()),
+                            [](const Clip* control) { return control->name().starts_with("menuItem"); });
+  std::ifstream file(std::filesystem::path(BELTSIM_SOURCES).parent_path() / "assets/art/menu/guide.svg");
+  std::stringstream sheet;
+  sheet << file.rdbuf();
+  const std::string text = sheet.str();
+  const std::size_t section = text.find("id=\"weapon\"");
+  ASSERT_NE(section, std::string::npos);
+  constexpr std::string_view kNote = "class=\"note\">";
+  const std::size_t note = text.find(kNote, section);
+  ASSERT_NE(note, std::string::npos);
+  const std::size_t start = note + kNote.size();
+  const std::string words = text.substr(start, text.find('<', start) - start);
+  constexpr std::array<std::string_view, 12> kNumbers = {
+      "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
+  const auto counted = std::ranges::find(kNumbers, split(words, " ").at(0)) - kNumbers.begin() + 1;
+  EXPECT_EQ(counted, offered) << "the help says \"" << words << "\"";
+}
 
 }  // namespace
 }  // namespace beltsim
