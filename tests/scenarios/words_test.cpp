@@ -172,7 +172,7 @@ class Reader : public Player {
   // Which sprites of the scene come from the pop-ups and all that the stage places after them: those that
   // are left with the screens and the bars under them hidden.
   std::vector<bool> inFront(const Scene& scene) {
-    Clip& root = rootOf(replay());
+    const Clip& root = rootOf(replay());
     std::vector<Clip*> screens;
     for (const auto& child : root.children()) {
       if (std::ranges::find(kPopUps, child->name()) != std::end(kPopUps)) break;
@@ -445,9 +445,9 @@ TEST(Words, TheHelpCountsTheWeaponsThatTheChooserOffers) {
   const auto offered =
       std::ranges::count_if(reachableControls(player.replay().stage().top()),
                             [](const Clip* control) { return control->name().starts_with("menuItem"); });
-  std::ifstream file(std::filesystem::path(BELTSIM_SOURCES).parent_path() / "assets/art/menu/guide.svg");
   std::stringstream sheet;
-  sheet << file.rdbuf();
+  sheet << std::ifstream(std::filesystem::path(BELTSIM_SOURCES).parent_path() / "assets/art/menu/guide.svg")
+               .rdbuf();
   const std::string text = sheet.str();
   const std::size_t section = text.find("id=\"weapon\"");
   ASSERT_NE(section, std::string::npos);
