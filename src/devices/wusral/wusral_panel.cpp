@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "runtime/stage.h"
+
 namespace beltsim {
 namespace {
 
@@ -121,8 +123,11 @@ void WusralPanel::removeLedWusral() const {
   rest(kOkButton);
 }
 
+// Once transformed, the panel's screen shows each transformation and final while its voices play, with words
+// of its own, and the prompt gives way to it.
 void WusralPanel::showState() const {
   if (member().isHenshin) {
+    if (stage().sound().voice()) return showHint(label::kNone, label::kNone);
     if (emblemNamed(henshinText_) == nullptr) return showHint("choose", label::kNone);
     return showHint("chosen", kOkButton);
   }
