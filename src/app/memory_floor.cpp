@@ -11,7 +11,7 @@ constexpr std::uint64_t kMegabyte = 1 << 20;
 // The program, its libraries and its heap, and then threads with a stack of 8 MB each: on each of the first
 // eight cores that the process may use, one that draws, one that decodes and one that libwebp lends it, and
 // on every core one of the GL driver's. The least limits at which a card page came whole, at 25 MB apart,
-// were 400 MB on one core, 450 on three, 500 on four, 625 on eight and 750 on fifteen; just below, the
+// were 400 MB on one core, 450 on three, 500 on four, 625 on eight and 725 on fifteen; just below, the
 // threads could not start, or pictures stayed away. This leaves about 30 MB to spare above those.
 constexpr std::uint64_t kFixedNeed = 408 * kMegabyte;
 constexpr std::uint64_t kNeedPerCore = 32 * kMegabyte;
