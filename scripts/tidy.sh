@@ -11,4 +11,5 @@ install_packages
 # For the compile commands, and the two hashes that the bake includes.
 build release beltsim-bake
 
-exec "run-clang-tidy-$version" -p build/release -quiet "$@"
+# One fixture of the layers is meant not to compile: the build's refusal of it is its test.
+exec "run-clang-tidy-$version" -p build/release -quiet -source-filter '^(?!.*/tests/layers/driver_includes_menu\.cpp$)' "$@"
