@@ -18,7 +18,7 @@ MainDriver& DriverUnit::belt() const { return ancestor<MainDriver>(); }
 
 FlagPair DriverUnit::henshinFlagPair() const {
   if (belt().isExistOneCardIndriver()) return belt().ownFlags();
-  return {.isHenshin = member().isHenshin, .isFinish = member().isFinish};
+  return member().flags();
 }
 
 void DriverUnit::onAttached() { belt().clearAllLed(); }

@@ -5,6 +5,7 @@
 
 #include "runtime/sound_handle.h"
 #include "state/card_slot.h"
+#include "state/flag_pair.h"
 #include "state/keys.h"
 #include "state/side.h"
 
@@ -37,6 +38,8 @@ struct KorweirMember {
 
   bool hasCard() const { return !itemLeft.isEmpty() || !itemRight.isEmpty(); }
   bool hasCardIn() const { return itemLeft.indriver || itemRight.indriver; }
+  // The shared pair of flags, as the belts read it.
+  FlagPair flags() const { return {.isHenshin = isHenshin, .isFinish = isFinish}; }
 };
 
 }  // namespace beltsim

@@ -97,9 +97,7 @@ void BimjixriverBelt::onLever() {
 std::optional<HandleMove> BimjixriverBelt::leverMove() const {
   if (!member().itemLeft.indriver) return std::nullopt;
   // Shut, it works as a belt's handles open; open, it arms a transformed belt on every pull, armed or not.
-  if (!isOpenLever_) {
-    return handleMoveOf({.isHenshin = member().isHenshin, .isFinish = member().isFinish}, Stroke::kOpening);
-  }
+  if (!isOpenLever_) return handleMoveOf(member().flags(), Stroke::kOpening);
   return member().isHenshin ? std::optional(HandleMove::kArm) : std::nullopt;
 }
 

@@ -72,7 +72,7 @@ void VostrelriverBelt::playSoundCard() {
 }
 
 HandleMove VostrelriverBelt::handleMove(Stroke stroke) const {
-  return handleMoveOf({.isHenshin = member().isHenshin, .isFinish = member().isFinish}, stroke);
+  return handleMoveOf(member().flags(), stroke);
 }
 
 void VostrelriverBelt::openBelt() {
