@@ -79,14 +79,12 @@ std::vector<Baked> runJobs(std::span<const Job> jobs, const BakeCache& cache, un
              [&](std::size_t index) { results[index] = cache.find(jobs[index]).value_or(Baked{}); });
   std::erase_if(toDo, [&](std::size_t index) { return !results[index].bytes.empty(); });
 
-  // The clip tables are taken as they are written, every time, and not kept: they are counted apart, so that
-  // the assets to make are those that have changed.
+  // The clip tables are taken as they are written, every time, and not kept, so all of them are to do: they
+  // are counted apart, so that the assets to make are those that have changed.
   const auto isTable = [&](std::size_t index) { return jobs[index].kind == AssetKind::kClipSheet; };
-  const auto tables = static_cast<std::size_t>(std::ranges::count_if(toDo, isTable));
+  const auto tables = static_cast<std::size_t>(std::ranges::count(jobs, AssetKind::kClipSheet, &Job::kind));
   const std::size_t assets = toDo.size() - tables;
-  const auto allTables =
-      static_cast<std::size_t>(std::ranges::count(jobs, AssetKind::kClipSheet, &Job::kind));
-  progress << "bake: " << jobs.size() - allTables << " assets, " << assets << " to make";
+  progress << "bake: " << jobs.size() - tables << " assets, " << assets << " to make";
   if (tables > 0) progress << ", and the " << tables << (tables == 1 ? " clip table" : " clip tables");
   progress << '\n' << std::flush;
 
